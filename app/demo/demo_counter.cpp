@@ -1,0 +1,19 @@
+#include "demo_counter.h"
+
+#include "runtime/number_text.h"
+#include "runtime/text_field.h"
+
+namespace clave {
+
+DemoCounter::DemoCounter(const ClipInit& init) : Clip(init) {
+    onStep(1, [this] { arm(childByName("btn_count"), "countHandler", [this](const ClickEvent&) { countHandler(); }); });
+    onStep(totalSteps(), [this] { stop(); });
+}
+
+void DemoCounter::countHandler() {
+    ++count_;
+    if (auto* text = childAs<TextField>("count_txt")) text->setText(numberText(count_));
+    writeDebug("Counted " + std::to_string(count_));
+}
+
+}  // namespace clave

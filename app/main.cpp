@@ -1,0 +1,93 @@
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app_classes.h"
+#include "headless_driver.h"
+#include "runtime/loader.h"
+#include "runtime/runtime.h"
+
+#ifndef CLAVE_MOVIES_DIR
+#define CLAVE_MOVIES_DIR "movies"
+#endif
+
+namespace {
+
+constexpr const char* kStartupMovie = "demo";
+
+const char* const kUsage =
+    "usage: clave [--headless] [--script FILE] [--seed N] [--movie NAME] [--movies DIR] [--echo]\n"
+    "  --headless      drive the stage from commands, without a window (the only mode so far)\n"
+    "  --script FILE   read the commands from FILE and stop with status 2 at the first bad line\n"
+    "  --seed N        seed the random source with N (default 1)\n"
+    "  --movie NAME    load this movie file instead of the start-up movie\n"
+    "  --movies DIR    the content folder holding the movie files\n"
+    "  --echo          print each command before its output\n";
+
+struct Options {
+    std::string script;
+    std::string movie = kStartupMovie;
+    std::string moviesDir = CLAVE_MOVIES_DIR;
+    std::uint64_t seed = 1;
+    bool echo = false;
+};
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string seed;
+        if (arg == "--headless") continue;
+        if (arg == "--echo") options.echo = true;
+        else if (arg == "--script") { if (!value(options.script)) return false; }
+        else if (arg == "--movie") { if (!value(options.movie)) return false; }
+        else if (arg == "--movies") { if (!value(options.moviesDir)) return false; }
+        else if (arg == "--seed") {
+            if (!value(seed)) return false;
+            try {
+                std::size_t used = 0;
+                options.seed = std::stoull(seed, &used);
+                if (used != seed.size()) return false;
+            } catch (const std::exception&) {
+                return false;
+            }
+        } else return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    clave::RuntimeOptions runtimeOptions;
+    runtimeOptions.movies = std::make_unique<clave::DirectoryMovieSource>(options.moviesDir);
+    runtimeOptions.seed = options.seed;
+    clave::Runtime runtime(std::move(runtimeOptions));
+    clave::registerAppClasses(runtime.classes());
+    runtime.log().setSink([](const std::string& line) { std::cout << "debug: " << line << "\n"; });
+
+    auto loader = std::make_shared<clave::Loader>(runtime);
+    loader->setName("movie");
+    runtime.stage().root().addChild(loader);
+    loader->load(options.movie);
+
+    clave::HeadlessDriver driver(runtime, std::cout, std::cerr);
+    driver.setEcho(options.echo);
+    if (options.script.empty()) return driver.run(std::cin, false);
+    std::ifstream script(options.script);
+    if (!script) {
+        std::cerr << "cannot read the script " << options.script << "\n";
+        return 2;
+    }
+    return driver.run(script, true);
+}

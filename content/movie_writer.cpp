@@ -1,0 +1,114 @@
+#include "movie_writer.h"
+
+namespace clave::content {
+
+namespace {
+// Whole numbers are written without a point.
+Json number(double value) {
+    if (value == static_cast<double>(static_cast<long long>(value))) return static_cast<long long>(value);
+    return value;
+}
+Json rectJson(const Rect& r) {
+    return Json{{"x", number(r.x)}, {"y", number(r.y)}, {"w", number(r.w)}, {"h", number(r.h)}, {"color", r.color}};
+}
+Json captionJson(const Caption& c) {
+    return Json{{"x", number(c.x)}, {"y", number(c.y)}, {"text", c.text}, {"size", number(c.size)}, {"color", c.color}};
+}
+
+// Pretty-prints, keeping every value that fits on a short line on one line.
+void renderJson(const Json& value, int indent, std::string& out) {
+    constexpr std::size_t kLine = 100;
+    std::string flat = value.dump();
+    if (!value.is_structured() || flat.size() + static_cast<std::size_t>(indent) <= kLine || value.empty()) {
+        out += flat;
+        return;
+    }
+    std::string pad(static_cast<std::size_t>(indent) + 1, ' ');
+    bool object = value.is_object();
+    out += object ? "{\n" : "[\n";
+    std::size_t i = 0;
+    for (auto it = value.begin(); it != value.end(); ++it, ++i) {
+        out += pad;
+        if (object) out += Json(it.key()).dump() + ": ";
+        renderJson(*it, indent + 1, out);
+        out += i + 1 < value.size() ? ",\n" : "\n";
+    }
+    out += std::string(static_cast<std::size_t>(indent), ' ') + (object ? "}" : "]");
+}
+}  // namespace
+
+ClipWriter& ClipWriter::place(const std::string& name, const std::string& symbol, int from, int to, double x, double y,
+                              int layer) {
+    Json p{{"name", name}, {"symbol", symbol}, {"from", from}, {"to", to}, {"x", number(x)}, {"y", number(y)}};
+    if (layer != 0) p["layer"] = layer;
+    placements_.push_back(std::move(p));
+    return *this;
+}
+
+ClipWriter& ClipWriter::shape(const Rect& rect) {
+    shapes_.push_back(rectJson(rect));
+    return *this;
+}
+
+ClipWriter& ClipWriter::label(const Caption& caption) {
+    labels_.push_back(captionJson(caption));
+    return *this;
+}
+
+ClipWriter& ClipWriter::sound(int step, const std::string& name, int length) {
+    Json cue{{"step", step}, {"sound", name}};
+    if (length > 0) cue["length"] = length;
+    sounds_.push_back(std::move(cue));
+    return *this;
+}
+
+ClipWriter& ClipWriter::data(Json data) {
+    data_ = std::move(data);
+    return *this;
+}
+
+Json ClipWriter::toJson() const {
+    Json j;
+    if (!className_.empty()) j["class"] = className_;
+    j["steps"] = steps_;
+    if (!shapes_.empty()) j["shapes"] = shapes_;
+    if (!labels_.empty()) j["labels"] = labels_;
+    if (!placements_.empty()) j["placements"] = placements_;
+    if (!sounds_.empty()) j["sounds"] = sounds_;
+    if (!data_.is_null()) j["data"] = data_;
+    return j;
+}
+
+ClipWriter& MovieWriter::clip(const std::string& id, const std::string& className, int steps) {
+    order_.push_back(id);
+    return clips_.insert_or_assign(id, ClipWriter(className, steps)).first->second;
+}
+
+void MovieWriter::button(const std::string& id, const std::vector<Rect>& shapes, const std::vector<Caption>& captions) {
+    Json j{{"kind", "button"}};
+    for (const auto& r : shapes) j["shapes"].push_back(rectJson(r));
+    for (const auto& c : captions) j["labels"].push_back(captionJson(c));
+    order_.push_back(id);
+    others_[id] = std::move(j);
+}
+
+void MovieWriter::text(const std::string& id, double width, double height, double size, const std::string& text) {
+    order_.push_back(id);
+    others_[id] =
+        Json{{"kind", "text"}, {"width", number(width)}, {"height", number(height)}, {"size", number(size)}, {"text", text}};
+}
+
+std::string MovieWriter::render() const {
+    Json movie{{"format", 1}, {"root", root_}};
+    Json symbols = Json::object();
+    for (const auto& id : order_) {
+        if (auto c = clips_.find(id); c != clips_.end()) symbols[id] = c->second.toJson();
+        else symbols[id] = others_.at(id);
+    }
+    movie["symbols"] = std::move(symbols);
+    std::string out;
+    renderJson(movie, 0, out);
+    return out + "\n";
+}
+
+}  // namespace clave::content

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace clave::content {
+
+using Json = nlohmann::ordered_json;
+
+struct Rect {
+    double x = 0, y = 0, w = 0, h = 0;
+    std::string color = "#ffffff";
+};
+
+struct Caption {
+    double x = 0, y = 0;
+    std::string text;
+    double size = 12;
+    std::string color = "#000000";
+};
+
+// One clip symbol of a movie being written.
+class ClipWriter {
+public:
+    ClipWriter(std::string className, int steps) : className_(std::move(className)), steps_(steps) {}
+
+    ClipWriter& place(const std::string& name, const std::string& symbol, int from, int to, double x, double y,
+                      int layer = 0);
+    ClipWriter& shape(const Rect& rect);
+    ClipWriter& label(const Caption& caption);
+    ClipWriter& sound(int step, const std::string& name, int length = 0);
+    ClipWriter& data(Json data);
+    int steps() const { return steps_; }
+    Json toJson() const;
+
+private:
+    std::string className_;
+    int steps_;
+    Json placements_ = Json::array();
+    Json shapes_ = Json::array();
+    Json labels_ = Json::array();
+    Json sounds_ = Json::array();
+    Json data_;
+};
+
+// A whole movie file: its symbols and which one is the root.
+class MovieWriter {
+public:
+    explicit MovieWriter(std::string rootSymbol) : root_(std::move(rootSymbol)) {}
+
+    ClipWriter& clip(const std::string& id, const std::string& className, int steps);
+    void button(const std::string& id, const std::vector<Rect>& shapes, const std::vector<Caption>& captions = {});
+    void text(const std::string& id, double width, double height, double size, const std::string& text);
+
+    // The file's text, exactly as it is written to disk.
+    std::string render() const;
+
+private:
+    std::string root_;
+    std::vector<std::string> order_;
+    std::map<std::string, ClipWriter> clips_;
+    std::map<std::string, Json> others_;
+};
+
+}  // namespace clave::content

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "container.h"
+#include "movie_definition.h"
+
+namespace clave {
+
+// What a clip is made from: the movie it belongs to and its symbol there.
+struct ClipInit {
+    Runtime& runtime;
+    std::shared_ptr<const MovieDefinition> movie;
+    const Symbol* symbol = nullptr;
+    int movieInstance = 0;  // which loaded copy of the movie; sounds are tagged with it
+};
+
+// A display object with numbered steps 1..N, a current step, and playing or
+// stopped. Subclasses bind their step scripts in their constructor.
+class Clip : public Container {
+public:
+    using StepScript = std::function<void()>;
+
+    explicit Clip(const ClipInit& init);
+    ~Clip() override;
+
+    std::string describeKind() const override;
+    const std::string& className() const;
+
+    // Sends clamp to 1..N. A send to the step already shown only changes
+    // playing or stopped.
+    void gotoAndStop(int step);
+    void gotoAndPlay(int step);
+    void stop();
+    void play();
+
+    int currentStep() const { return currentStep_; }
+    int totalSteps() const { return totalSteps_; }
+    bool playing() const { return playing_; }
+
+    const Symbol* symbol() const { return symbol_; }
+    const nlohmann::json& data() const;
+    const std::shared_ptr<const MovieDefinition>& movie() const { return movie_; }
+    int movieInstance() const { return movieInstance_; }
+
+    bool hitsLocal(Point local) const override;
+
+    // A new clip shows its step 1 and plays, unless that step's script stops
+    // it. Called once, by whoever made the clip, after it has its host.
+    void enter();
+    // The tick's move: the next step, or step 1 after the last.
+    void advance();
+    bool entered() const { return currentStep_ > 0; }
+    std::uint64_t lastMovedTick() const { return lastMovedTick_; }
+    void markMovedInTick(std::uint64_t tick) { lastMovedTick_ = tick; }
+
+protected:
+    void onStep(int step, StepScript script);
+    // Arms a control with one of this clip's handlers; arming nothing (a
+    // control missing from the layout) writes a debug line and does nothing.
+    bool arm(DisplayObject* control, std::string_view handlerName, ClickHandler handler);
+    void writeDebug(const std::string& line) const;
+
+private:
+    void show(int step);
+    void updatePlacements(int step);
+    void startSounds(int step);
+    void markMoved();
+
+    std::shared_ptr<const MovieDefinition> movie_;
+    const Symbol* symbol_;
+    int movieInstance_;
+    int totalSteps_;
+    int currentStep_ = 0;
+    bool playing_ = true;
+    std::uint64_t lastMovedTick_ = 0;
+    std::vector<StepScript> scripts_;  // indexed by step
+    std::vector<std::shared_ptr<DisplayObject>> placedSlots_;  // indexed like the symbol's placements
+};
+
+}  // namespace clave

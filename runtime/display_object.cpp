@@ -1,0 +1,41 @@
+#include "display_object.h"
+
+#include "container.h"
+#include "runtime.h"
+
+namespace clave {
+
+DisplayObject::DisplayObject(Runtime& runtime, Kind kind) : runtime_(&runtime), kind_(kind) {}
+
+DisplayObject::~DisplayObject() = default;
+
+bool DisplayObject::onStage() const {
+    const DisplayObject* top = this;
+    while (top->host_ != nullptr) top = top->host_;
+    return top == &runtime_->stage().root();
+}
+
+Point DisplayObject::stagePosition() const {
+    Point p = position_;
+    for (const DisplayObject* h = host_; h != nullptr; h = h->host_) {
+        p.x += h->position_.x;
+        p.y += h->position_.y;
+    }
+    return p;
+}
+
+bool DisplayObject::arm(HandlerId id, ClickHandler handler) {
+    if (armedWith(id)) return false;
+    handlers_.push_back(std::make_shared<const ArmedHandler>(ArmedHandler{id, std::move(handler)}));
+    return true;
+}
+
+bool DisplayObject::armedWith(HandlerId id) const {
+    for (const auto& h : handlers_)
+        if (h->id == id) return true;
+    return false;
+}
+
+bool DisplayObject::hitsLocal(Point) const { return false; }
+
+}  // namespace clave

@@ -1,0 +1,50 @@
+#include "movie_library.h"
+
+#include "button.h"
+#include "class_registry.h"
+#include "clip.h"
+#include "movie_parser.h"
+#include "runtime.h"
+#include "text_field.h"
+
+namespace clave {
+
+MovieLibrary::MovieLibrary(Runtime& runtime, std::unique_ptr<MovieSource> source)
+    : runtime_(runtime), source_(std::move(source)) {}
+
+std::shared_ptr<const MovieDefinition> MovieLibrary::definition(const std::string& name) {
+    if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+    auto complain = [&](const std::string& what) {
+        runtime_.log().write("movie " + name + ": " + what);
+        return nullptr;
+    };
+    if (!isSafeMovieName(name)) return complain("not a movie name inside the content folder");
+    std::string error;
+    auto text = source_->read(name, error);
+    if (!text) return complain(error);
+    try {
+        auto movie = std::make_shared<const MovieDefinition>(parseMovie(name, *text, runtime_.classes()));
+        cache_.emplace(name, movie);
+        return movie;
+    } catch (const MovieError& e) {
+        return complain(e.what());
+    }
+}
+
+std::shared_ptr<Clip> MovieLibrary::buildRoot(const std::shared_ptr<const MovieDefinition>& movie) {
+    auto root = make(movie, *movie->find(movie->rootSymbol), nextInstance_++);
+    return std::static_pointer_cast<Clip>(root);
+}
+
+std::shared_ptr<DisplayObject> MovieLibrary::make(const std::shared_ptr<const MovieDefinition>& movie,
+                                                  const Symbol& symbol, int movieInstance) {
+    switch (symbol.kind) {
+        case Symbol::Kind::Button: return std::make_shared<Button>(runtime_, &symbol);
+        case Symbol::Kind::Text: return std::make_shared<TextField>(runtime_, &symbol);
+        case Symbol::Kind::Clip: break;
+    }
+    // Classes were checked when the file was read, so make() finds them.
+    return runtime_.classes().make(ClipInit{runtime_, movie, &symbol, movieInstance});
+}
+
+}  // namespace clave

@@ -1,0 +1,69 @@
+#include "stage.h"
+
+#include "clip.h"
+#include "runtime.h"
+
+namespace clave {
+
+namespace {
+void collectClips(const Container& container, std::vector<std::shared_ptr<Clip>>& out) {
+    for (const auto& child : container.children()) {
+        if (!child->isContainer()) continue;
+        if (child->kind() == DisplayObject::Kind::Clip) out.push_back(std::static_pointer_cast<Clip>(child));
+        collectClips(static_cast<const Container&>(*child), out);
+    }
+}
+
+DisplayObject* hitIn(DisplayObject& object, Point local) {
+    if (!object.visible()) return nullptr;
+    if (object.isContainer()) {
+        const auto& children = static_cast<Container&>(object).children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            Point p = (*it)->position();
+            if (DisplayObject* hit = hitIn(**it, {local.x - p.x, local.y - p.y})) return hit;
+        }
+    }
+    return object.hitsLocal(local) ? &object : nullptr;
+}
+}  // namespace
+
+Stage::Stage(Runtime& runtime) : runtime_(runtime), root_(std::make_shared<Container>(runtime)) {}
+
+Stage::~Stage() = default;
+
+void Stage::frame() {
+    runtime_.events().deliverPending();
+    tick();
+}
+
+void Stage::tick() {
+    ++tickCount_;
+    inTick_ = true;
+    order_.clear();
+    collectClips(*root_, order_);
+    for (const auto& clip : order_) {
+        // Moved, started or brought on earlier in this tick, or gone from the stage: leave it.
+        if (!clip->playing() || !clip->entered() || clip->lastMovedTick() == tickCount_ || !clip->onStage()) continue;
+        clip->advance();
+    }
+    runtime_.mixer().tick();
+    order_.clear();
+    inTick_ = false;
+}
+
+void Stage::click(DisplayObject& target) {
+    std::vector<std::shared_ptr<DisplayObject>> path;
+    for (DisplayObject* o = &target; o != nullptr; o = o->host()) path.push_back(o->shared_from_this());
+    for (const auto& node : path) {
+        // Handlers armed on this object while it answers wait for the next click.
+        DisplayObject::HandlerList handlers = node->handlers();
+        for (const auto& h : handlers) h->body(ClickEvent{&target, node.get()});
+    }
+}
+
+DisplayObject* Stage::hitTest(Point stagePoint) const {
+    DisplayObject* hit = hitIn(*root_, stagePoint);
+    return hit == root_.get() ? nullptr : hit;
+}
+
+}  // namespace clave

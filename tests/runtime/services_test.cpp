@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "runtime/event_queue.h"
+#include "runtime/number_text.h"
+#include "runtime/random_source.h"
+#include "runtime/sound_mixer.h"
+#include "runtime/url_opener.h"
+
+namespace clave {
+namespace {
+
+// Sums built one increment at a time, as a score is.
+double sumOf(double increment, int count) {
+    double sum = 0;
+    for (int i = 0; i < count; ++i) sum += increment;
+    return sum;
+}
+
+TEST(NumberText, ShortestTextThatReadsBack) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1.57, "1.57"},
+        {sumOf(1.57, 2), "3.14"},
+        {sumOf(1.57, 5), "7.8500000000000005"},
+        {sumOf(1.57, 10), "15.700000000000001"},
+        {sumOf(1.57, 43), "67.50999999999999"},
+        {sumOf(1.57, 64), "100.47999999999985"},
+        {sumOf(1.57, 86), "135.0199999999997"},
+        {sumOf(5, 20), "100"},
+        {105, "105"},
+        {-2.5, "-2.5"},
+        {1e20, "100000000000000000000"},
+        {1e21, "1e+21"},
+        {0.000001, "0.000001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+TEST(RoundHalfUp, HalvesGoUp) {
+    EXPECT_EQ(roundHalfUp(0.5), 1);
+    EXPECT_EQ(roundHalfUp(1.4999), 1);
+    EXPECT_EQ(roundHalfUp(2.5), 3);
+    EXPECT_EQ(roundHalfUp(28.5), 29);
+    EXPECT_EQ(roundHalfUp(0.49), 0);
+}
+
+TEST(RandomSource, StaysInUnitIntervalAndRepeatsForASeed) {
+    RandomSource a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 10000; ++i) {
+        double u = a.uniform();
+        ASSERT_GE(u, 0.0);
+        ASSERT_LT(u, 1.0);
+        EXPECT_EQ(u, b.uniform());
+        differs = differs || u != c.uniform();
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST(EventQueue, DeliversInOrderAndNeverInsideThePostingCall) {
+    EventQueue queue;
+    std::vector<int> seen;
+    queue.post([&] {
+        seen.push_back(1);
+        queue.post([&] { seen.push_back(3); });  // waits for the next delivery
+    });
+    queue.post([&] { seen.push_back(2); });
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(queue.deliverPending(), 2u);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    queue.deliverPending();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(SoundMixer, StopsAllOrOneMovieAndEndsTimedSounds) {
+    SoundMixer mixer;
+    mixer.play(1, "a", "loop", 0);
+    mixer.play(1, "a", "hit", 2);
+    mixer.play(2, "b", "loop", 0);
+    mixer.tick();
+    EXPECT_EQ(mixer.playing().size(), 3u);
+    mixer.tick();
+    EXPECT_EQ(mixer.playing().size(), 2u);  // the two-tick sound has ended
+    mixer.stopMovie(1);
+    ASSERT_EQ(mixer.playing().size(), 1u);
+    EXPECT_EQ(mixer.playing()[0].movie, "b");
+    mixer.stopAll();
+    EXPECT_TRUE(mixer.playing().empty());
+    EXPECT_EQ(mixer.stopAllCount(), 1);
+}
+
+TEST(UrlOpener, OpensOnlyPlainWebAddresses) {
+    struct Case {
+        const char* url;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"https://example.org/store/apps/details?id=a.b", true},
+        {"http://example.org", true},
+        {"https://", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--flag", false},
+        {"-https://example.org", false},
+    };
+    RecordingUrlOpener opener;
+    for (const auto& c : cases) EXPECT_EQ(opener.open(c.url), c.ok) << c.url;
+    EXPECT_EQ(opener.opened().size(), 2u);
+}
+
+}  // namespace
+}  // namespace clave
