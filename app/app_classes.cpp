@@ -1,10 +1,14 @@
 #include "app_classes.h"
 
 #include "demo/demo_counter.h"
+#include "lessons/lesson_classes.h"
 #include "runtime/class_registry.h"
 
 namespace clave {
 
-void registerAppClasses(ClassRegistry& classes) { classes.add<DemoCounter>("DemoCounter"); }
+void registerAppClasses(ClassRegistry& classes) {
+    classes.add<DemoCounter>("DemoCounter");
+    registerLessonClasses(classes);
+}
 
 }  // namespace clave
