@@ -134,7 +134,7 @@ void Clip::updatePlacements(int step) {
         auto child = runtime().movies().make(movie_, *movie_->find(p.symbol), movieInstance_);
         child->setName(p.name);
         child->setPosition({p.x, p.y});
-        insertPlaced(child, p.layer);
+        insertPlaced(child, p.layer, i);
         placedSlots_[i] = child;
         if (child->kind() == Kind::Clip) fresh.push_back(i);
     }

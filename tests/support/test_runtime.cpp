@@ -10,7 +10,7 @@ Probe::Hook& Probe::hook() {
 Probe::Probe(const ClipInit& init) : Clip(init) {
     for (int step = 1; step <= totalSteps(); ++step)
         onStep(step, [this, step] {
-            writeDebug(name() + "@" + std::to_string(step));
+            writeDebug((name().empty() ? std::string("root") : name()) + "@" + std::to_string(step));
             if (hook()) hook()(*this, step);
         });
 }
