@@ -27,15 +27,26 @@ std::string playingTree(int branches, int leaves) {
     return nlohmann::json{{"format", 1}, {"root", "root"}, {"symbols", symbols}}.dump();
 }
 
+// A runtime holding one movie, with a loader on the stage that has started loading it.
+struct OneMovie {
+    explicit OneMovie(const std::string& text) : runtime(options(text)), loader(std::make_shared<Loader>(runtime)) {
+        runtime.stage().root().addChild(loader);
+        loader->load("movie");
+    }
+    static RuntimeOptions options(const std::string& text) {
+        auto files = std::make_unique<MemoryMovieSource>();
+        files->put("movie", text);
+        RuntimeOptions o;
+        o.movies = std::move(files);
+        return o;
+    }
+    Runtime runtime;
+    std::shared_ptr<Loader> loader;
+};
+
 void BM_TickOfPlayingTree(benchmark::State& state) {
-    auto files = std::make_unique<MemoryMovieSource>();
-    files->put("tree", playingTree(static_cast<int>(state.range(0)), 20));
-    RuntimeOptions options;
-    options.movies = std::move(files);
-    Runtime runtime(std::move(options));
-    auto loader = std::make_shared<Loader>(runtime);
-    runtime.stage().root().addChild(loader);
-    loader->load("tree");
+    OneMovie movie(playingTree(static_cast<int>(state.range(0)), 20));
+    Runtime& runtime = movie.runtime;
     runtime.stage().frame();
     for (auto _ : state) runtime.stage().tick();
     state.SetItemsProcessed(state.iterations() * state.range(0) * 21);
@@ -70,16 +81,9 @@ std::string lessonSizedMovie() {
 void BM_LoadLessonSizedMovie(benchmark::State& state) {
     const std::string text = lessonSizedMovie();
     for (auto _ : state) {
-        auto files = std::make_unique<MemoryMovieSource>();
-        files->put("lesson", text);
-        RuntimeOptions options;
-        options.movies = std::move(files);
-        Runtime runtime(std::move(options));
-        auto loader = std::make_shared<Loader>(runtime);
-        runtime.stage().root().addChild(loader);
-        loader->load("lesson");
-        runtime.events().deliverPending();
-        benchmark::DoNotOptimize(loader->content());
+        OneMovie movie(text);
+        movie.runtime.events().deliverPending();
+        benchmark::DoNotOptimize(movie.loader->content());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }

@@ -27,11 +27,9 @@ std::vector<std::string> names(const Container& c) {
 class Children : public ::testing::Test {
 protected:
     void SetUp() override {
-        t.files().put("m", kMovie);
-        root = t.loadNow("m");
+        root = t.start(kMovie);
         ASSERT_NE(root, nullptr);
         root->stop();
-        t.takeLog();
     }
     std::shared_ptr<Clip> codeClip(const std::string& name) {
         const Symbol* symbol = root->movie()->find("child");

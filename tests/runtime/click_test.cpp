@@ -27,8 +27,7 @@ const char* const kMovie = R"({
 class Clicks : public ::testing::Test {
 protected:
     void SetUp() override {
-        t.files().put("m", kMovie);
-        root = t.loadNow("m");
+        root = t.start(kMovie);
         ASSERT_NE(root, nullptr);
         panel = root->childAs<Clip>("panel");
         btn = panel->childByName("btn");

@@ -22,10 +22,8 @@ const char* const kMovie = R"({
 class ClipSteps : public ::testing::Test {
 protected:
     void SetUp() override {
-        t.files().put("m", kMovie);
-        root = t.loadNow("m");
+        root = t.start(kMovie);
         ASSERT_NE(root, nullptr);
-        t.takeLog();
     }
     TestRuntime t;
     Clip* root = nullptr;

@@ -21,10 +21,8 @@ const char* const kMovie = R"({
 class Tick : public ::testing::Test {
 protected:
     void SetUp() override {
-        t.files().put("m", kMovie);
-        root = t.loadNow("m");
+        root = t.start(kMovie);
         ASSERT_NE(root, nullptr);
-        t.takeLog();
     }
     void tick() { t.runtime().stage().tick(); }
     Clip* child(const char* name) { return root->childAs<Clip>(name); }

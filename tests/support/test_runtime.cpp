@@ -47,4 +47,11 @@ Clip* TestRuntime::loadNow(const std::string& movie) {
     return loader->content();
 }
 
+Clip* TestRuntime::start(const std::string& text) {
+    files_->put("m", text);
+    Clip* root = loadNow("m");
+    runtime_->log().clear();
+    return root;
+}
+
 }  // namespace clave::testing
