@@ -132,6 +132,7 @@ void Clip::updatePlacements(int step) {
         const Placement& p = placements[i];
         if (placedSlots_[i] || step < p.from || step > p.to) continue;
         auto child = runtime().movies().make(movie_, *movie_->find(p.symbol), movieInstance_);
+        if (!child) continue;  // a class that could not make its clip
         child->setName(p.name);
         child->setPosition({p.x, p.y});
         insertPlaced(child, p.layer, i);
