@@ -3,6 +3,7 @@
 // at its note step, the end step, and on to the exit step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "content/lesson_tables.h"
