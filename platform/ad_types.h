@@ -19,10 +19,13 @@ enum class VerticalAlign { Top, Middle, Bottom };
 // Where a banner view sits: a position in display points, an alignment, or
 // both; what is not set is left as the platform chooses.
 struct AdPlacement {
-    std::optional<double> x;
-    std::optional<double> y;
-    std::optional<HorizontalAlign> horizontal;
-    std::optional<VerticalAlign> vertical;
+    std::optional<double> x = std::nullopt;
+    std::optional<double> y = std::nullopt;
+    std::optional<HorizontalAlign> horizontal = std::nullopt;
+    std::optional<VerticalAlign> vertical = std::nullopt;
+
+    static AdPlacement at(double x, double y) { return {.x = x, .y = y}; }
+    static AdPlacement aligned(HorizontalAlign h, VerticalAlign v) { return {.horizontal = h, .vertical = v}; }
 };
 std::string describePlacement(const AdPlacement& placement);
 
