@@ -1,6 +1,7 @@
 #include "app_classes.h"
 
 #include "demo/demo_counter.h"
+#include "lessons/lesson_classes.h"
 #include "platform/device.h"
 #include "runtime/class_registry.h"
 
@@ -8,6 +9,7 @@ namespace clave {
 
 void registerAppClasses(ClassRegistry& classes, platform::Device& /*device*/) {
     classes.add<DemoCounter>("DemoCounter");
+    registerLessonClasses(classes);
 }
 
 }  // namespace clave

@@ -1,0 +1,29 @@
+#include "pause_control.h"
+
+namespace clave {
+
+CLIPPARAR_PLAY_16::CLIPPARAR_PLAY_16(const ClipInit& init) : Clip(init) {
+    onStep(kUnpausedStep, [this] {
+        stop();
+        arm(childByName("button_5"), "pauseHandler", [this](const ClickEvent&) { pauseHandler(); });
+    });
+    onStep(kPausedStep, [this] {
+        arm(childByName("button_6"), "resumeHandler", [this](const ClickEvent&) { resumeHandler(); });
+        if (Clip* h = hostClip()) h->stop();
+    });
+    onStep(kResumeStep, [this] {
+        gotoAndStop(kUnpausedStep);
+        if (Clip* h = hostClip()) h->play();
+    });
+}
+
+void CLIPPARAR_PLAY_16::pauseHandler() { gotoAndStop(kPausedStep); }
+
+void CLIPPARAR_PLAY_16::resumeHandler() { gotoAndStop(kResumeStep); }
+
+Clip* CLIPPARAR_PLAY_16::hostClip() const {
+    Container* h = host();
+    return h != nullptr && h->kind() == Kind::Clip ? static_cast<Clip*>(h) : nullptr;
+}
+
+}  // namespace clave

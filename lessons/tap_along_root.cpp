@@ -1,0 +1,66 @@
+#include "tap_along_root.h"
+
+#include "runtime/number_text.h"
+#include "runtime/runtime.h"
+#include "runtime/text_field.h"
+
+namespace clave {
+
+TapAlongRoot::TapAlongRoot(const ClipInit& init) : Clip(init) {
+    onStep(kReadyStep, [this] { readyStep(); });
+    onStep(kFirstPlayingStep, [this] {
+        arm(childByName("button_132"), "stopHandler", [this](const ClickEvent&) { stopHandler(); });
+    });
+
+    std::string error;
+    schedule_ = readNoteSchedule(data(), error);
+    if (schedule_ && schedule_->exitStep > totalSteps())
+        error = "/noteSchedule/exitStep: the root has only " + std::to_string(totalSteps()) + " steps";
+    if (!error.empty()) {
+        schedule_.reset();
+        writeDebug((movie() ? movie()->name : className()) + ": unusable note schedule at " + error +
+                   "; no tap note will be armed");
+        return;
+    }
+    bindScheduleSteps(*schedule_);
+}
+
+void TapAlongRoot::bindScheduleSteps(const NoteSchedule& schedule) {
+    for (const NoteStep& entry : schedule.noteSteps) onStep(entry.step, [this, &entry] { noteStep(entry); });
+    onStep(schedule.endStep, [this] { stop(); });
+    onStep(schedule.exitStep, [this] { exitStep(); });
+}
+
+void TapAlongRoot::readyStep() {
+    stop();
+    runtime().mixer().stopAll();
+    score_ = 0;
+    arm(childByName("button_30"), "startHandler", [this](const ClickEvent&) { startHandler(); });
+}
+
+void TapAlongRoot::noteStep(const NoteStep& entry) {
+    for (const std::string& name : entry.notes) {
+        DisplayObject* note = childByName(name);
+        std::weak_ptr<DisplayObject> weakNote = note != nullptr ? note->weak_from_this() : std::weak_ptr<DisplayObject>();
+        arm(note, "noteTapHandler", [this, weakNote](const ClickEvent&) { noteTapHandler(weakNote); });
+    }
+}
+
+void TapAlongRoot::exitStep() {
+    runtime().mixer().stopAll();
+    if (Container* h = host()) h->removeChild(this);
+}
+
+void TapAlongRoot::startHandler() { gotoAndPlay(kFirstPlayingStep); }
+
+void TapAlongRoot::stopHandler() { gotoAndStop(kReadyStep); }
+
+void TapAlongRoot::noteTapHandler(const std::weak_ptr<DisplayObject>& note) {
+    score_ += schedule_->scoreIncrement;
+    if (auto* text = childAs<TextField>("score_txt")) text->setText(numberText(score_));
+    if (auto tapped = note.lock(); tapped && tapped->kind() == Kind::Clip)
+        static_cast<Clip&>(*tapped).gotoAndStop(kHitStep);
+    writeDebug("Mouse clicked");
+}
+
+}  // namespace clave
