@@ -4,12 +4,14 @@
 #include "lessons/lesson_classes.h"
 #include "platform/device.h"
 #include "runtime/class_registry.h"
+#include "shell/shell_classes.h"
 
 namespace clave {
 
-void registerAppClasses(ClassRegistry& classes, platform::Device& /*device*/) {
+void registerAppClasses(ClassRegistry& classes, platform::Device& device) {
     classes.add<DemoCounter>("DemoCounter");
     registerLessonClasses(classes);
+    registerShellClasses(classes, device);
 }
 
 }  // namespace clave

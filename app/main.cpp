@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kStartupMovie = "demo";
+constexpr const char* kStartupMovie = "inicio";
 
 const char* const kUsage =
     "usage: clave [--headless] [--script FILE] [--seed N] [--movie NAME] [--movies DIR] [--device SETTINGS] [--echo]\n"
