@@ -99,10 +99,14 @@ void writeSections(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts,
         const std::string page = "page_" + id;
         controlSymbol(movie, button, layout.sectionW, layout.sectionH, kButtonColor, texts.*info.button,
                       layout.textSize + 1);
-        Rect area = pageArea(layout, kPageColor);
+        // An open section covers the row of section buttons with its title,
+        // so one section is open at a time; the title bar lies clear of the
+        // list and the movie, so lifting it by a tap hides nothing.
+        Rect bar{0, layout.rowY - 2, layout.width, layout.sectionH + 4, kPageColor};
         movie.clip(page, "", 1)
-            .shape(area)
-            .label({area.x + 12, area.y + 4, texts.*info.page, layout.textSize + 2, "#ffffff"});
+            .shape(bar)
+            .label({bar.x + 12, bar.y + (bar.h - layout.textSize - 2) / 2, texts.*info.page, layout.textSize + 2,
+                    "#ffffff"});
         double rowX = layout.rowX + layout.sectionPitch * double(s);
         if (s == kNotesSection) {
             // One back button for the list step and the content shown step.

@@ -242,3 +242,28 @@ TEST(BringToFront, OpenButtonLiftsItsLauncherThenItsSection) {
 
 }  // namespace
 }  // namespace clave::testing
+
+namespace clave::testing {
+namespace {
+
+// A tap on an open section's title bar lifts it among the section's children;
+// it lies clear of the list and the movie, so both stay within reach.
+TEST(BringToFront, LiftingTheTitleBarHidesNothing) {
+    ShellStage stage("update=fail");
+    stage.toMenu();
+    const std::string section = kMenu + "/rock";
+    stage.click(section + "/btn_funk");
+    stage.click(section + "/lecc1/btn_funk_jalar");
+    stage.frame();
+    stage.click(section + "/page");
+    Clip& rock = stage.clip(section);
+    EXPECT_EQ(rock.childAt(rock.numChildren() - 1), stage.find(section + "/page"));
+    const std::string start = section + "/lecc1/loader_funk_1/content/button_30";
+    EXPECT_EQ(stage.tapTarget(start), stage.find(start));
+    EXPECT_EQ(stage.tapTarget(section + "/lecc2/btn_funk_jalar"), stage.find(section + "/lecc2/btn_funk_jalar"));
+    // The bar covers the other sections' buttons while this one is open.
+    EXPECT_EQ(stage.tapTarget(kMenu + "/blues/btn_funk"), stage.find(section + "/page"));
+}
+
+}  // namespace
+}  // namespace clave::testing
