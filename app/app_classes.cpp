@@ -2,13 +2,16 @@
 
 #include "demo/demo_counter.h"
 #include "lessons/lesson_classes.h"
+#include "platform/device.h"
 #include "runtime/class_registry.h"
+#include "shell/shell_classes.h"
 
 namespace clave {
 
-void registerAppClasses(ClassRegistry& classes) {
+void registerAppClasses(ClassRegistry& classes, platform::Device& device) {
     classes.add<DemoCounter>("DemoCounter");
     registerLessonClasses(classes);
+    registerShellClasses(classes, device);
 }
 
 }  // namespace clave

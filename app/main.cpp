@@ -4,7 +4,10 @@
 #include <string>
 
 #include "app_classes.h"
+#include "device_commands.h"
 #include "headless_driver.h"
+#include "platform/device.h"
+#include "printing_url_opener.h"
 #include "runtime/loader.h"
 #include "runtime/runtime.h"
 
@@ -14,15 +17,16 @@
 
 namespace {
 
-constexpr const char* kStartupMovie = "demo";
+constexpr const char* kStartupMovie = "inicio";
 
 const char* const kUsage =
-    "usage: clave [--headless] [--script FILE] [--seed N] [--movie NAME] [--movies DIR] [--echo]\n"
+    "usage: clave [--headless] [--script FILE] [--seed N] [--movie NAME] [--movies DIR] [--device SETTINGS] [--echo]\n"
     "  --headless      drive the stage from commands, without a window (the only mode so far)\n"
     "  --script FILE   read the commands from FILE and stop with status 2 at the first bad line\n"
     "  --seed N        seed the random source with N (default 1)\n"
     "  --movie NAME    load this movie file instead of the start-up movie\n"
     "  --movies DIR    the content folder holding the movie files\n"
+    "  --device SETTINGS  how the simulated device behaves: KEY=VALUE,... (may be repeated)\n"
     "  --echo          print each command before its output\n";
 
 struct Options {
@@ -31,9 +35,11 @@ struct Options {
     std::string moviesDir = CLAVE_MOVIES_DIR;
     std::uint64_t seed = 1;
     bool echo = false;
+    clave::platform::DeviceProfile device;
 };
 
-bool parseOptions(int argc, char** argv, Options& options) {
+// On a bad option, error says why when there is more to say than the usage.
+bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -42,11 +48,15 @@ bool parseOptions(int argc, char** argv, Options& options) {
             return true;
         };
         std::string seed;
+        std::string device;
         if (arg == "--headless") continue;
         if (arg == "--echo") options.echo = true;
         else if (arg == "--script") { if (!value(options.script)) return false; }
         else if (arg == "--movie") { if (!value(options.movie)) return false; }
         else if (arg == "--movies") { if (!value(options.moviesDir)) return false; }
+        else if (arg == "--device") {
+            if (!value(device) || !options.device.apply(device, error)) return false;
+        }
         else if (arg == "--seed") {
             if (!value(seed)) return false;
             try {
@@ -65,15 +75,19 @@ bool parseOptions(int argc, char** argv, Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!parseOptions(argc, argv, options)) {
-        std::cerr << kUsage;
+    std::string error;
+    if (!parseOptions(argc, argv, options, error)) {
+        if (!error.empty()) std::cerr << "clave: " << error << "\n";
+        std::cerr << kUsage << clave::platform::DeviceProfile::usage();
         return 2;
     }
     clave::RuntimeOptions runtimeOptions;
     runtimeOptions.movies = std::make_unique<clave::DirectoryMovieSource>(options.moviesDir);
     runtimeOptions.seed = options.seed;
+    runtimeOptions.opener = std::make_unique<clave::PrintingUrlOpener>(std::cout);
     clave::Runtime runtime(std::move(runtimeOptions));
-    clave::registerAppClasses(runtime.classes());
+    clave::platform::Device device(runtime, options.device);
+    clave::registerAppClasses(runtime.classes(), device);
     runtime.log().setSink([](const std::string& line) { std::cout << "debug: " << line << "\n"; });
 
     auto loader = std::make_shared<clave::Loader>(runtime);
@@ -83,6 +97,7 @@ int main(int argc, char** argv) {
 
     clave::HeadlessDriver driver(runtime, std::cout, std::cerr);
     driver.setEcho(options.echo);
+    clave::addDeviceCommands(driver, device);
     if (options.script.empty()) return driver.run(std::cin, false);
     std::ifstream script(options.script);
     if (!script) {

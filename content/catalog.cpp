@@ -1,6 +1,7 @@
 #include "catalog.h"
 
 #include "demo_movie.h"
+#include "main_movie.h"
 #include "tap_along_movie.h"
 
 namespace clave::content {
@@ -9,6 +10,8 @@ std::vector<GeneratedMovie> allMovies() {
     std::vector<GeneratedMovie> movies;
     movies.push_back({"demo", demoMovie()});
     addTapAlongMovies(movies);
+    movies.push_back({"inicio", startupMovie()});
+    movies.push_back({"2", mainMovie()});
     return movies;
 }
 

@@ -1,0 +1,66 @@
+#include "main_movie.h"
+
+#include "shell_layout.h"
+
+namespace clave::content {
+
+namespace {
+
+constexpr int kMainRootSteps = 26;
+
+// The main root's steps 1 to 3: the layout choice, then the language.
+void writeChoiceSteps(MovieWriter& movie, ClipWriter& root) {
+    controlSymbol(movie, "size_phone", 200, 48, kButtonColor, "Teléfono / Phone", 16);
+    controlSymbol(movie, "size_tablet", 200, 48, kButtonColor, "Tableta / Tablet", 16);
+    root.place("btn_zoom_esp", "size_phone", 1, 1, 140, 200).place("btn_zoom_tab_esp", "size_tablet", 1, 1, 140, 280);
+    movie.clip("choice_title", "", 1).label({24, 120, "Idioma / Language", 18, "#ffffff"});
+    root.place("title", "choice_title", 2, 3, 0, 0);
+    const auto& texts = menuTexts();
+    for (std::size_t l = 0; l < texts.size(); ++l) {
+        std::string symbol = "language_" + texts[l].suffix;
+        controlSymbol(movie, symbol, 200, 40, kButtonColor, texts[l].languageName, 16);
+        double y = 160 + 52 * double(l);
+        root.place("btn_" + texts[l].suffix, symbol, 2, 2, 140, y);
+        root.place("btn_" + texts[l].suffix + "_bis", symbol, 3, 3, 140, y);
+    }
+}
+
+void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, const ShellLayout& layout, int step) {
+    std::string id = menuSymbolId(texts, layout);
+    ClipWriter& menu = movie.clip(id, "CLIPMENUESP_4", 5);
+    menu.shape({0, 0, layout.width, layout.height, kMenuColor})
+        .label({12, layout.headerHeight / 2 - 8, texts.title, layout.textSize + 4, "#ffffff"});
+    writeSections(movie, menu, texts, layout);
+    writePanels(movie, menu, texts, layout);
+    root.place("menu", id, step, step, 0, 0);
+}
+
+}  // namespace
+
+std::string startupMovie() {
+    MovieWriter movie("startup");
+    controlSymbol(movie, "enter", 200, 56, kButtonColor, "Entrar / Enter", 20);
+    movie.clip("startup", "StartupRoot", 5)
+        .shape({0, 0, 480, 640, kMenuColor})
+        .label({24, 120, "Clave", 36, "#ffffff"})
+        .place("button_1", "enter", 1, 1, 140, 300);
+    return movie.render();
+}
+
+std::string mainMovie() {
+    MovieWriter movie("main");
+    ClipWriter& root = movie.clip("main", "MainRoot", kMainRootSteps);
+    root.shape({0, 0, 480, 640, kMenuColor});
+    writeChoiceSteps(movie, root);
+    writeLaunchers(movie, phoneLayout());
+    writeLaunchers(movie, tabletLayout());
+    const auto& texts = menuTexts();
+    for (std::size_t l = 0; l < texts.size(); ++l) {
+        int language = int(l);
+        writeMenu(movie, root, texts[l], phoneLayout(), 5 + 5 * language);
+        writeMenu(movie, root, texts[l], tabletLayout(), 6 + 5 * language);
+    }
+    return movie.render();
+}
+
+}  // namespace clave::content

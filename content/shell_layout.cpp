@@ -1,0 +1,48 @@
+#include "shell_layout.h"
+
+namespace clave::content {
+
+const ShellLayout& phoneLayout() {
+    static const ShellLayout layout{
+        .id = "phone", .width = 480, .height = 640, .headerHeight = 50,
+        .rowY = 56, .rowX = 4, .sectionW = 76, .sectionH = 30, .sectionPitch = 79,
+        .listX = 6, .listY = 94, .cellPitchX = 94, .cellPitchY = 29, .openW = 60, .sideW = 28, .controlH = 26,
+        .columns = 5,
+        .movieX = 0, .movieY = 272,
+        .page = {0, 90, 480, 504, kPageColor},
+        .barY = 600, .barH = 32, .backW = 90, .openerX = 236, .openerW = 78, .openerPitch = 82,
+        .textSize = 10,
+    };
+    return layout;
+}
+
+const ShellLayout& tabletLayout() {
+    static const ShellLayout layout{
+        .id = "tablet", .width = 1024, .height = 768, .headerHeight = 64,
+        .rowY = 72, .rowX = 16, .sectionW = 160, .sectionH = 40, .sectionPitch = 166,
+        .listX = 16, .listY = 128, .cellPitchX = 164, .cellPitchY = 38, .openW = 110, .sideW = 44, .controlH = 34,
+        .columns = 3,
+        .movieX = 528, .movieY = 128,
+        .page = {0, 120, 1024, 584, kPageColor},
+        .barY = 712, .barH = 40, .backW = 140, .openerX = 600, .openerW = 130, .openerPitch = 140,
+        .textSize = 14,
+    };
+    return layout;
+}
+
+void controlSymbol(MovieWriter& movie, const std::string& id, double w, double h, const std::string& color,
+                   const std::string& text, double size) {
+    movie.clip(id, "", 1)
+        .shape({0, 0, w, h, color})
+        .label({6, (h - size) / 2, text, size, "#ffffff"});
+}
+
+std::string menuSymbolId(const MenuTexts& texts, const ShellLayout& layout) {
+    return "menu_" + texts.suffix + "_" + layout.id;
+}
+
+std::string launcherSymbolId(const std::string& className, const ShellLayout& layout) {
+    return layout.id + "_" + className;
+}
+
+}  // namespace clave::content

@@ -1,0 +1,29 @@
+#include "shell_classes.h"
+
+#include "runtime/class_registry.h"
+#include "shell/main_root.h"
+#include "shell/menu_clip.h"
+#include "shell/movie_launcher.h"
+#include "shell/panels.h"
+#include "shell/section_menu.h"
+#include "shell/startup_root.h"
+
+namespace clave {
+
+void registerShellClasses(ClassRegistry& classes, platform::Device& device) {
+    classes.add("StartupRoot",
+                [&device](const ClipInit& init) { return std::make_shared<StartupRoot>(init, device); });
+    classes.add<MainRoot>("MainRoot");
+    classes.add("CLIPMENUESP_4", [&device](const ClipInit& init) { return std::make_shared<MenuClip>(init, device); });
+    classes.add("CLIPLECC0ESP_31",
+                [](const ClipInit& init) { return std::make_shared<MovieSection>(init, MovieSection::Kind::Lessons); });
+    classes.add("CLIPLECC0ESPRIT_63",
+                [](const ClipInit& init) { return std::make_shared<MovieSection>(init, MovieSection::Kind::Rhythm); });
+    classes.add<NotesSection>("CLIPNOTASESP_5");
+    registerMovieLaunchers(classes);
+    classes.add<InstructionsPanel>("CLIPINSTLECCESP_62");
+    classes.add<FirstMoreAppsPanel>("CLIPMASCOSASESP_95");
+    classes.add<SecondMoreAppsPanel>("CLIPMASESP_104");
+}
+
+}  // namespace clave
