@@ -27,20 +27,67 @@ std::string playingTree(int branches, int leaves) {
     return nlohmann::json{{"format", 1}, {"root", "root"}, {"symbols", symbols}}.dump();
 }
 
+// A runtime holding one movie, with a loader on the stage that has started loading it.
+struct OneMovie {
+    explicit OneMovie(const std::string& text) : runtime(options(text)), loader(std::make_shared<Loader>(runtime)) {
+        runtime.stage().root().addChild(loader);
+        loader->load("movie");
+    }
+    static RuntimeOptions options(const std::string& text) {
+        auto files = std::make_unique<MemoryMovieSource>();
+        files->put("movie", text);
+        RuntimeOptions o;
+        o.movies = std::move(files);
+        return o;
+    }
+    Runtime runtime;
+    std::shared_ptr<Loader> loader;
+};
+
 void BM_TickOfPlayingTree(benchmark::State& state) {
-    auto files = std::make_unique<MemoryMovieSource>();
-    files->put("tree", playingTree(static_cast<int>(state.range(0)), 20));
-    RuntimeOptions options;
-    options.movies = std::move(files);
-    Runtime runtime(std::move(options));
-    auto loader = std::make_shared<Loader>(runtime);
-    runtime.stage().root().addChild(loader);
-    loader->load("tree");
+    OneMovie movie(playingTree(static_cast<int>(state.range(0)), 20));
+    Runtime& runtime = movie.runtime;
     runtime.stage().frame();
     for (auto _ : state) runtime.stage().tick();
     state.SetItemsProcessed(state.iterations() * state.range(0) * 21);
 }
 BENCHMARK(BM_TickOfPlayingTree)->Arg(10)->Arg(100);
+
+// A movie file the size of a lesson: 1,100 steps, 86 notes each placed for sixteen steps,
+// buttons, a score text, a sound cue at every note and a schedule in its data.
+std::string lessonSizedMovie() {
+    nlohmann::json placements = nlohmann::json::array();
+    nlohmann::json sounds = nlohmann::json::array();
+    nlohmann::json schedule = nlohmann::json::array();
+    for (int n = 0; n < 86; ++n) {
+        int step = 39 + 16 * (n % 64);
+        placements.push_back({{"name", "clip_" + std::to_string(n)}, {"symbol", "note"}, {"from", step},
+                              {"to", step + 15}, {"x", (n * 37) % 440}, {"y", 200}});
+        sounds.push_back({{"step", step}, {"sound", "note"}, {"length", 8}});
+        schedule.push_back({{"step", step}, {"notes", {"clip_" + std::to_string(n)}}});
+    }
+    placements.push_back({{"name", "button_30"}, {"symbol", "button"}, {"from", 2}, {"to", 1100}, {"x", 10}, {"y", 10}});
+    placements.push_back({{"name", "score_txt"}, {"symbol", "text"}, {"from", 1}, {"to", 1100}, {"x", 300}, {"y", 10}});
+    nlohmann::json symbols;
+    symbols["root"] = {{"steps", 1100}, {"placements", placements}, {"sounds", sounds},
+                       {"data", {{"noteSteps", schedule}, {"scoreIncrement", 1.57}}}};
+    symbols["note"] = {{"steps", 2}, {"shapes", {{{"x", 0}, {"y", 0}, {"w", 30}, {"h", 30}, {"color", "#ffcc00"}}}}};
+    symbols["button"] = {{"kind", "button"}, {"shapes", {{{"x", 0}, {"y", 0}, {"w", 60}, {"h", 30}}}}};
+    symbols["text"] = {{"kind", "text"}, {"width", 80}, {"height", 20}, {"text", "0"}};
+    return nlohmann::json{{"format", 1}, {"root", "root"}, {"symbols", symbols}}.dump(1);
+}
+
+// Reading, checking and building a lesson-sized movie, up to its root showing step 1.
+void BM_LoadLessonSizedMovie(benchmark::State& state) {
+    const std::string text = lessonSizedMovie();
+    for (auto _ : state) {
+        OneMovie movie(text);
+        movie.runtime.events().deliverPending();
+        benchmark::DoNotOptimize(movie.loader->content());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_LoadLessonSizedMovie);
 
 }  // namespace
 }  // namespace clave

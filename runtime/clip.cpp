@@ -132,9 +132,10 @@ void Clip::updatePlacements(int step) {
         const Placement& p = placements[i];
         if (placedSlots_[i] || step < p.from || step > p.to) continue;
         auto child = runtime().movies().make(movie_, *movie_->find(p.symbol), movieInstance_);
+        if (!child) continue;  // a class that could not make its clip
         child->setName(p.name);
         child->setPosition({p.x, p.y});
-        insertPlaced(child, p.layer);
+        insertPlaced(child, p.layer, i);
         placedSlots_[i] = child;
         if (child->kind() == Kind::Clip) fresh.push_back(i);
     }

@@ -41,16 +41,14 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
     attach(child, children_.size());
 }
 
-void Container::insertPlaced(const std::shared_ptr<DisplayObject>& child, int layer) {
+void Container::insertPlaced(const std::shared_ptr<DisplayObject>& child, int layer, std::size_t placementIndex) {
     child->placed_ = true;
     child->layer_ = layer;
+    child->placementIndex_ = placementIndex;
     std::size_t index = 0;
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (!children_[i]->placed_) continue;
-        if (children_[i]->layer_ > layer) {
-            index = i;
-            break;
-        }
+        if (!children_[i]->placedBelow(layer, placementIndex)) break;
         index = i + 1;
     }
     attach(child, index);

@@ -32,9 +32,10 @@ public:
     }
 
 protected:
-    // Adds a child made by this container's own steps, ordered by its layer
-    // among the other placed children.
-    void insertPlaced(const std::shared_ptr<DisplayObject>& child, int layer);
+    // Adds a child made by this container's own steps, ordered by its layer and
+    // placement among the other placed children, below the children added by
+    // code above them.
+    void insertPlaced(const std::shared_ptr<DisplayObject>& child, int layer, std::size_t placementIndex);
 
 private:
     void attach(const std::shared_ptr<DisplayObject>& child, std::size_t index);

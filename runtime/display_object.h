@@ -66,6 +66,10 @@ public:
     // added by code stay until code removes them.
     bool placed() const { return placed_; }
     int layer() const { return layer_; }
+    // Among placed children: drawn by layer, then in the order of the layout's placements.
+    bool placedBelow(int layer, std::size_t placementIndex) const {
+        return layer_ < layer || (layer_ == layer && placementIndex_ < placementIndex);
+    }
 
     // Returns false, and adds nothing, when a handler of that identity is
     // already armed on this object.
@@ -97,6 +101,7 @@ private:
     bool visible_ = true;
     bool placed_ = false;
     int layer_ = 0;
+    std::size_t placementIndex_ = 0;
     HandlerList handlers_;
 };
 

@@ -10,7 +10,7 @@ Probe::Hook& Probe::hook() {
 Probe::Probe(const ClipInit& init) : Clip(init) {
     for (int step = 1; step <= totalSteps(); ++step)
         onStep(step, [this, step] {
-            writeDebug(name() + "@" + std::to_string(step));
+            writeDebug((name().empty() ? std::string("root") : name()) + "@" + std::to_string(step));
             if (hook()) hook()(*this, step);
         });
 }
@@ -45,6 +45,13 @@ Clip* TestRuntime::loadNow(const std::string& movie) {
     auto loader = loaderOnStage(movie);
     runtime_->events().deliverPending();
     return loader->content();
+}
+
+Clip* TestRuntime::start(const std::string& text) {
+    files_->put("m", text);
+    Clip* root = loadNow("m");
+    runtime_->log().clear();
+    return root;
 }
 
 }  // namespace clave::testing

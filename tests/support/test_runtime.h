@@ -37,6 +37,8 @@ public:
     std::shared_ptr<Loader> loaderOnStage(const std::string& movie, const std::string& name = "movie");
     // Loads and delivers a movie at once, returning its root (none on failure).
     Clip* loadNow(const std::string& movie);
+    // Puts `text` as the movie "m", loads it at once and clears the log.
+    Clip* start(const std::string& text);
 
 private:
     MemoryMovieSource* files_;

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "support/test_runtime.h"
+
+namespace clave::testing {
+namespace {
+
+// `low` and `high` are placed on every step with layers 1 and 3; `mid` (layer 2) comes at step 2.
+const char* const kMovie = R"({
+  "format": 1, "root": "root",
+  "symbols": {
+    "root": {"class": "Probe", "steps": 6, "placements": [
+      {"name": "high", "symbol": "child", "from": 1, "to": 6, "layer": 3},
+      {"name": "low", "symbol": "child", "from": 1, "to": 6, "layer": 1},
+      {"name": "mid", "symbol": "child", "from": 2, "to": 4, "layer": 2}
+    ]},
+    "child": {"class": "Probe", "steps": 4}
+  }
+})";
+
+std::vector<std::string> names(const Container& c) {
+    std::vector<std::string> out;
+    for (const auto& child : c.children()) out.push_back(child->name().empty() ? "?" : child->name());
+    return out;
+}
+
+class Children : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = t.start(kMovie);
+        ASSERT_NE(root, nullptr);
+        root->stop();
+    }
+    std::shared_ptr<Clip> codeClip(const std::string& name) {
+        const Symbol* symbol = root->movie()->find("child");
+        auto clip = std::static_pointer_cast<Clip>(t.runtime().movies().make(root->movie(), *symbol, 1));
+        clip->setName(name);
+        return clip;
+    }
+    TestRuntime t;
+    Clip* root = nullptr;
+};
+
+TEST_F(Children, PlacedChildrenAreDrawnInLayerOrder) {
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "high"}));
+    root->gotoAndStop(2);
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "mid", "high"}));
+}
+
+TEST_F(Children, CodeAddedChildrenGoOnTopAndNoStepRemovesThem) {
+    auto extra = codeClip("extra");
+    root->addChild(extra);
+    EXPECT_FALSE(extra->placed());
+    root->gotoAndStop(2);  // mid is placed below the code-added child
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "mid", "high", "extra"}));
+    root->gotoAndStop(6);
+    root->gotoAndStop(1);
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "high", "extra"}));
+    EXPECT_EQ(extra->host(), root);
+}
+
+TEST_F(Children, AddingAChildAgainBringsItToFrontAndKeepsItPlaced) {
+    root->gotoAndStop(2);
+    auto mid = root->sharedChild(root->childByName("mid"));
+    root->addChild(mid);
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "high", "mid"}));
+    EXPECT_TRUE(mid->placed());
+    root->gotoAndStop(5);  // its placement has ended, so the step removes it
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "high"}));
+}
+
+TEST_F(Children, RemovingWhatIsNotAChildDoesNothing) {
+    auto stranger = codeClip("stranger");
+    root->removeChild(stranger.get());
+    root->removeChild(nullptr);
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "high"}));
+}
+
+TEST_F(Children, AddingTakesAChildFromItsFormerHost) {
+    auto moved = root->sharedChild(root->childByName("low"));
+    auto other = codeClip("other");
+    root->addChild(other);
+    other->addChild(moved);
+    EXPECT_EQ(moved->host(), other.get());
+    EXPECT_FALSE(moved->placed());
+    EXPECT_EQ(names(*root), (std::vector<std::string>{"high", "other"}));
+}
+
+TEST_F(Children, AHostCannotBecomeItsOwnChild) {
+    auto inner = codeClip("inner");
+    root->addChild(inner);
+    Container* loader = root->host();
+    inner->addChild(loader->sharedChild(root));
+    EXPECT_EQ(inner->numChildren(), 0u);
+    EXPECT_EQ(root->host(), loader);
+    EXPECT_EQ(t.takeLog().size(), 1u);
+}
+
+TEST_F(Children, ARemovedPlacedChildIsNotMadeAgainWhileItsPlacementLasts) {
+    root->removeChild(root->childByName("low"));
+    root->gotoAndStop(3);
+    EXPECT_EQ(root->childByName("low"), nullptr);
+}
+
+TEST_F(Children, AClipCanTakeItselfOffInsideItsOwnScript) {
+    Probe::hook() = [](Probe& p, int step) {
+        if ((p.name() == "low" || p.name() == "mid") && step == 2) p.host()->removeChild(&p);
+    };
+    auto* low = root->childAs<Clip>("low");
+    low->gotoAndStop(2);
+    EXPECT_EQ(root->childByName("low"), nullptr);
+    EXPECT_EQ(low->host(), nullptr);
+    // The same during a tick, while the stage walks its clips.
+    root->gotoAndStop(2);
+    ASSERT_NE(root->childByName("mid"), nullptr);
+    t.runtime().stage().tick();
+    EXPECT_EQ(root->childByName("mid"), nullptr);
+    EXPECT_NE(root->childByName("high"), nullptr);
+}
+
+}  // namespace
+}  // namespace clave::testing

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "support/test_runtime.h"
+
+namespace clave::testing {
+namespace {
+
+// A root of ten steps: `a` on steps 1-4, `b` on 3-6, a button throughout.
+const char* const kMovie = R"({
+  "format": 1, "root": "root",
+  "symbols": {
+    "root": {"class": "Probe", "steps": 10, "placements": [
+      {"name": "a", "symbol": "child", "from": 1, "to": 4},
+      {"name": "b", "symbol": "child", "from": 3, "to": 6},
+      {"name": "btn", "symbol": "button", "from": 1, "to": 10}
+    ]},
+    "child": {"class": "Probe", "steps": 3},
+    "button": {"kind": "button", "shapes": [{"x": 0, "y": 0, "w": 10, "h": 10}]}
+  }
+})";
+
+class ClipSteps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = t.start(kMovie);
+        ASSERT_NE(root, nullptr);
+    }
+    TestRuntime t;
+    Clip* root = nullptr;
+};
+
+TEST_F(ClipSteps, NewRootShowsStepOneWithItsPlacedChildrenFirst) {
+    TestRuntime fresh;
+    fresh.files().put("m", kMovie);
+    Clip* r = fresh.loadNow("m");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(fresh.takeLog(), (std::vector<std::string>{"a@1", "root@1"}));
+    EXPECT_EQ(r->currentStep(), 1);
+    EXPECT_TRUE(r->playing());
+    EXPECT_TRUE(r->childAs<Clip>("a")->playing());
+}
+
+TEST_F(ClipSteps, PlacedChildrenFollowTheirStepRanges) {
+    struct Case {
+        int step;
+        std::vector<std::string> children;
+    };
+    const Case cases[] = {
+        {3, {"a", "b", "btn"}}, {4, {"a", "b", "btn"}}, {5, {"b", "btn"}}, {7, {"btn"}}, {2, {"a", "btn"}},
+    };
+    for (const auto& c : cases) {
+        root->gotoAndStop(c.step);
+        std::vector<std::string> names;
+        for (const auto& child : root->children()) names.push_back(child->name());
+        EXPECT_EQ(names, c.children) << "step " << c.step;
+    }
+}
+
+TEST_F(ClipSteps, ChildrenCoveredBeforeAndAfterKeepTheirIdentityAndState) {
+    auto* a = root->childAs<Clip>("a");
+    a->gotoAndStop(3);
+    root->gotoAndStop(4);
+    EXPECT_EQ(root->childAs<Clip>("a"), a);
+    EXPECT_EQ(a->currentStep(), 3);
+    EXPECT_FALSE(a->playing());
+    root->gotoAndStop(6);
+    root->gotoAndStop(1);
+    auto* again = root->childAs<Clip>("a");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->currentStep(), 1);  // made anew, at its own step 1
+    EXPECT_TRUE(again->playing());
+}
+
+TEST_F(ClipSteps, TheScriptRunsInsideTheSendAfterNewChildrenAreMade) {
+    Probe::hook() = [&](Probe& p, int step) {
+        if (&p == root && step == 3) p.runtime().log().write(p.childByName("b") ? "b is there" : "b is missing");
+    };
+    root->gotoAndStop(3);
+    t.runtime().log().write("send returned");
+    EXPECT_EQ(t.takeLog(), (std::vector<std::string>{"b@1", "root@3", "b is there", "send returned"}));
+}
+
+TEST_F(ClipSteps, ASendToTheStepShownOnlyChangesPlaying) {
+    root->gotoAndStop(3);
+    t.takeLog();
+    root->gotoAndPlay(3);
+    EXPECT_TRUE(root->playing());
+    root->gotoAndStop(3);
+    EXPECT_FALSE(root->playing());
+    EXPECT_TRUE(t.takeLog().empty());
+}
+
+TEST_F(ClipSteps, SendsAreClampedToTheClipsSteps) {
+    const std::pair<int, int> cases[] = {{99, 10}, {11, 10}, {0, 1}, {-5, 1}, {7, 7}};
+    for (auto [sent, shown] : cases) {
+        root->gotoAndStop(sent);
+        EXPECT_EQ(root->currentStep(), shown) << "sent to " << sent;
+    }
+}
+
+TEST_F(ClipSteps, ANewChildPlaysUnlessItsFirstScriptStopsIt) {
+    Probe::hook() = [](Probe& p, int step) {
+        if (p.name() == "b" && step == 1) p.stop();
+    };
+    root->gotoAndStop(3);
+    EXPECT_FALSE(root->childAs<Clip>("b")->playing());
+    EXPECT_TRUE(root->childAs<Clip>("a")->playing());
+}
+
+TEST_F(ClipSteps, EndlessNestedSendsAreCutOffWithOneDebugLine) {
+    Probe::hook() = [&](Probe& p, int step) {
+        if (&p != root) return;
+        if (step == 8) p.gotoAndStop(9);
+        if (step == 9) p.gotoAndStop(8);
+    };
+    root->gotoAndStop(8);
+    auto log = t.takeLog();
+    int cutOff = 0;
+    for (const auto& line : log) cutOff += line.find("nested too deeply") != std::string::npos;
+    EXPECT_EQ(cutOff, 1);
+    EXPECT_EQ(t.runtime().sendDepth(), 0);
+}
+
+TEST_F(ClipSteps, AFirstScriptThatSendsItsHostOnWins) {
+    // b's first script sends the root on: the root's own step-3 script is then stale and does not run.
+    Probe::hook() = [&](Probe& p, int step) {
+        if (p.name() == "b" && step == 1) root->gotoAndStop(5);
+    };
+    root->gotoAndStop(3);
+    EXPECT_EQ(root->currentStep(), 5);
+    EXPECT_EQ(t.takeLog(), (std::vector<std::string>{"b@1", "root@5"}));
+}
+
+}  // namespace
+}  // namespace clave::testing

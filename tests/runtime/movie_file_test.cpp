@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "support/test_runtime.h"
+
+namespace clave::testing {
+namespace {
+
+// Wraps a root symbol's body into a whole movie file.
+std::string withRoot(const std::string& rootBody, const std::string& more = "") {
+    return R"({"format": 1, "root": "r", "symbols": {"r": )" + rootBody + more + "}}";
+}
+
+struct BrokenFile {
+    const char* what;
+    std::string name;
+    std::string text;  // empty: no such file
+    std::string complaint;
+};
+
+void PrintTo(const BrokenFile& file, std::ostream* out) { *out << file.what; }
+
+class BrokenMovieFiles : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenMovieFiles, LeaveTheLoaderEmptyWithOneDebugLine) {
+    const BrokenFile& c = GetParam();
+    TestRuntime t;
+    if (!c.text.empty()) t.files().put(c.name, c.text);
+    auto loader = t.loaderOnStage(c.name);
+    for (int i = 0; i < 3; ++i) t.runtime().stage().frame();
+    EXPECT_EQ(loader->content(), nullptr);
+    auto log = t.takeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "movie " + c.name + ": " + c.complaint);
+}
+
+const std::string kButton = R"(, "b": {"kind": "button"})";
+const std::string kDeep = std::string(100000, '[') + std::string(100000, ']');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenMovieFiles,
+    ::testing::Values(
+        BrokenFile{"missing", "nothing", "", "no such movie file"},
+        BrokenFile{"not json", "m", "{\"format\": 1,", "/: not valid JSON"},
+        BrokenFile{"deeply nested", "m", kDeep, "/: expected an object"},
+        BrokenFile{"not an object", "m", "[1, 2]", "/: expected an object"},
+        BrokenFile{"unknown key", "m", R"({"format": 1, "root": "r", "symbols": {}, "extra": 0})", "/extra: unknown key"},
+        BrokenFile{"no format", "m", R"({"root": "r", "symbols": {}})", "/: missing \"format\""},
+        BrokenFile{"format of wrong type", "m", R"({"format": "1", "root": "r", "symbols": {}})",
+                   "/format: expected a whole number"},
+        BrokenFile{"future format", "m", R"({"format": 2, "root": "r", "symbols": {}})",
+                   "/format: unsupported format version (this program reads 1)"},
+        BrokenFile{"root missing", "m", R"({"format": 1, "root": "x", "symbols": {}})", "/root: no symbol \"x\""},
+        BrokenFile{"root a button", "m", R"({"format": 1, "root": "r", "symbols": {"r": {"kind": "button"}}})",
+                   "/root: the root must be a clip"},
+        BrokenFile{"steps of wrong type", "m", withRoot(R"({"steps": "ten"})"), "/symbols/r/steps: expected a whole number"},
+        BrokenFile{"steps as a fraction", "m", withRoot(R"({"steps": 2.5})"), "/symbols/r/steps: expected a whole number"},
+        BrokenFile{"no steps", "m", withRoot(R"({})"), "/symbols/r: missing \"steps\""},
+        BrokenFile{"zero steps", "m", withRoot(R"({"steps": 0})"), "/symbols/r/steps: 0 is out of range 1..100000"},
+        BrokenFile{"huge steps", "m", withRoot(R"({"steps": 18446744073709551615})"),
+                   "/symbols/r/steps: 9223372036854775807 is out of range 1..100000"},
+        BrokenFile{"unknown class", "m", withRoot(R"({"class": "Nope", "steps": 1})"),
+                   "/symbols/r/class: unknown class \"Nope\""},
+        BrokenFile{"unknown kind", "m", withRoot(R"({"kind": "sprite"})"),
+                   "/symbols/r/kind: unknown kind \"sprite\" (clip, button or text)"},
+        BrokenFile{"placement past the last step", "m",
+                   withRoot(R"({"steps": 10, "placements": [{"name": "x", "symbol": "b", "from": 20, "to": 20}]})", kButton),
+                   "/symbols/r/placements/0/from: 20 is out of range 1..10"},
+        BrokenFile{"placement ending before it starts", "m",
+                   withRoot(R"({"steps": 10, "placements": [{"name": "x", "symbol": "b", "from": 5, "to": 4}]})", kButton),
+                   "/symbols/r/placements/0/to: 4 is out of range 5..10"},
+        BrokenFile{"placement of no symbol", "m",
+                   withRoot(R"({"steps": 2, "placements": [{"name": "x", "symbol": "q", "from": 1, "to": 2}]})"),
+                   "/symbols/r/placements/0/symbol: no symbol \"q\""},
+        BrokenFile{"placement without a name", "m",
+                   withRoot(R"({"steps": 2, "placements": [{"symbol": "b", "from": 1, "to": 2}]})", kButton),
+                   "/symbols/r/placements/0: missing \"name\""},
+        BrokenFile{"a clip inside itself", "m",
+                   withRoot(R"({"steps": 2, "placements": [{"name": "x", "symbol": "r", "from": 1, "to": 2}]})"),
+                   "/symbols/r/placements/0/symbol: \"r\" would contain itself"},
+        BrokenFile{"sound past the last step", "m", withRoot(R"({"steps": 3, "sounds": [{"step": 4, "sound": "s"}]})"),
+                   "/symbols/r/sounds/0/step: 4 is out of range 1..3"},
+        BrokenFile{"negative shape", "m",
+                   withRoot(R"({"steps": 1, "shapes": [{"x": 0, "y": 0, "w": -1, "h": 1}]})"),
+                   "/symbols/r/shapes/0/w: must not be negative"},
+        BrokenFile{"bad colour", "m",
+                   withRoot(R"({"steps": 1, "shapes": [{"w": 1, "h": 1, "color": "red"}]})"),
+                   "/symbols/r/shapes/0/color: expected a colour \"#rrggbb\""},
+        BrokenFile{"data not an object", "m", withRoot(R"({"steps": 1, "data": [1]})"),
+                   "/symbols/r/data: expected an object"},
+        BrokenFile{"name with ..", "../secret", "{}", "not a movie name inside the content folder"},
+        BrokenFile{"absolute name", "/etc/passwd", "{}", "not a movie name inside the content folder"},
+        BrokenFile{"empty segment", "lecciones//blues1", "{}", "not a movie name inside the content folder"},
+        BrokenFile{"backslash", "lecciones\\blues1", "{}", "not a movie name inside the content folder"},
+        BrokenFile{"empty name", "", "{}", "not a movie name inside the content folder"}),
+    [](const auto& param) {
+        std::string n;
+        for (char c : std::string(param.param.what)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return n;
+    });
+
+TEST(MovieFilesOnDisk, AreReadByRelativeNameUnderTheContentFolder) {
+    auto folder = std::filesystem::temp_directory_path() / ("clave-movies-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "lecciones" / "dir.json");
+    std::ofstream(folder / "lecciones" / "one.json") << withRoot(R"({"steps": 3})");
+    DirectoryMovieSource source(folder);
+    std::string error;
+    EXPECT_TRUE(source.read("lecciones/one", error).has_value());
+    EXPECT_FALSE(source.read("lecciones/two", error).has_value());
+    EXPECT_EQ(error, "no such movie file");
+    EXPECT_FALSE(source.read("lecciones/dir", error).has_value());
+    EXPECT_EQ(error, "not a regular file");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(MovieFiles, AreCheckedOnceAndKept) {
+    TestRuntime t;
+    t.files().put("m", withRoot(R"({"steps": 3, "data": {"k": [1, 2]}})"));
+    auto first = t.runtime().movies().definition("m");
+    t.files().put("m", "broken now");
+    auto second = t.runtime().movies().definition("m");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->find("r")->data["k"][1], 2);
+}
+
+}  // namespace
+}  // namespace clave::testing

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "support/test_runtime.h"
+
+namespace clave::testing {
+namespace {
+
+// A playing root with two playing children of three steps; `late` is placed from step 3.
+const char* const kMovie = R"({
+  "format": 1, "root": "root",
+  "symbols": {
+    "root": {"class": "Probe", "steps": 8, "placements": [
+      {"name": "a", "symbol": "child", "from": 1, "to": 8},
+      {"name": "c", "symbol": "child", "from": 1, "to": 8},
+      {"name": "late", "symbol": "child", "from": 3, "to": 8}
+    ]},
+    "child": {"class": "Probe", "steps": 3}
+  }
+})";
+
+class Tick : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = t.start(kMovie);
+        ASSERT_NE(root, nullptr);
+    }
+    void tick() { t.runtime().stage().tick(); }
+    Clip* child(const char* name) { return root->childAs<Clip>(name); }
+    TestRuntime t;
+    Clip* root = nullptr;
+};
+
+TEST_F(Tick, AdvancesEveryPlayingClipInTreeOrder) {
+    tick();
+    EXPECT_EQ(t.takeLog(), (std::vector<std::string>{"root@2", "a@2", "c@2"}));
+}
+
+TEST_F(Tick, APlayingClipGoesOnAtStepOneAfterItsLast) {
+    tick();
+    tick();
+    t.takeLog();
+    tick();
+    EXPECT_EQ(child("a")->currentStep(), 1);
+    EXPECT_EQ(t.takeLog(), (std::vector<std::string>{"root@4", "a@1", "c@1", "late@2"}));
+}
+
+TEST_F(Tick, ChildPlacedDuringTheTickWaitsForTheNextTick) {
+    tick();
+    tick();  // root shows 3: late comes on and shows its step 1 only
+    EXPECT_EQ(child("late")->currentStep(), 1);
+    tick();
+    EXPECT_EQ(child("late")->currentStep(), 2);
+}
+
+TEST_F(Tick, AClipMovedEarlierInTheSameTickIsNotAdvancedAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(Clip&)> act;
+        int stepAfterTick;
+    };
+    const Case cases[] = {
+        {"sent and playing", [](Clip& c) { c.gotoAndPlay(3); }, 3},
+        {"sent and stopped, then played", [](Clip& c) {
+             c.gotoAndStop(3);
+             c.play();
+         }, 3},
+        {"started", [](Clip& c) { c.play(); }, 1},
+    };
+    for (const auto& c : cases) {
+        TestRuntime fresh;
+        fresh.files().put("m", kMovie);
+        Clip* r = fresh.loadNow("m");
+        Clip* target = r->childAs<Clip>("c");
+        target->stop();
+        Probe::hook() = [&](Probe& p, int step) {
+            if (&p == r && step == 2) c.act(*target);
+        };
+        fresh.runtime().stage().tick();
+        EXPECT_EQ(target->currentStep(), c.stepAfterTick) << c.what;
+        EXPECT_TRUE(target->playing()) << c.what;
+        fresh.runtime().stage().tick();
+        EXPECT_EQ(target->currentStep(), c.stepAfterTick % 3 + 1) << c.what << ", next tick";
+        Probe::hook() = nullptr;
+    }
+}
+
+TEST_F(Tick, AClipBroughtOnDuringTheTickIsNotAdvancedByIt) {
+    // Taken off and put back while the tick walks the tree: it counts as new on the stage.
+    auto moved = root->sharedChild(child("c"));
+    Probe::hook() = [&](Probe& p, int step) {
+        if (&p != root || step != 2) return;
+        root->removeChild(moved.get());
+        root->addChild(moved);
+    };
+    tick();
+    EXPECT_EQ(moved->host(), root);
+    EXPECT_EQ(std::static_pointer_cast<Clip>(moved)->currentStep(), 1);
+}
+
+TEST_F(Tick, StoppedClipsAndClipsOffTheStageStayWhereTheyAre) {
+    child("a")->stop();
+    tick();
+    EXPECT_EQ(child("a")->currentStep(), 1);
+    EXPECT_EQ(child("c")->currentStep(), 2);
+    Container* loader = root->host();
+    auto keep = t.runtime().stage().root().sharedChild(loader);
+    t.runtime().stage().root().removeChild(loader);
+    tick();
+    tick();
+    EXPECT_EQ(root->currentStep(), 2);
+    EXPECT_EQ(child("c")->currentStep(), 2);
+}
+
+TEST_F(Tick, FrameDeliversEventsBeforeItAdvances) {
+    std::vector<std::string> order;
+    t.runtime().events().post([&] { order.push_back("event at step " + std::to_string(root->currentStep())); });
+    t.runtime().stage().frame();
+    order.push_back("after the frame at step " + std::to_string(root->currentStep()));
+    EXPECT_EQ(order, (std::vector<std::string>{"event at step 1", "after the frame at step 2"}));
+}
+
+}  // namespace
+}  // namespace clave::testing
