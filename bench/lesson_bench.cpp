@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_classes.h"
+#include "lessons/lesson_classes.h"
 #include "lessons/tap_along_root.h"
 #include "runtime/loader.h"
 #include "runtime/movie_source.h"
@@ -17,7 +17,7 @@ std::unique_ptr<Runtime> movieRuntime() {
     RuntimeOptions options;
     options.movies = std::make_unique<DirectoryMovieSource>(CLAVE_MOVIES_DIR);
     auto runtime = std::make_unique<Runtime>(std::move(options));
-    registerAppClasses(runtime->classes());
+    registerLessonClasses(runtime->classes());
     return runtime;
 }
 

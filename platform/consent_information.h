@@ -27,10 +27,10 @@ public:
 
     int updateRequests() const { return requests_; }
 
-    // The consent form's answer: the status it leaves.
+private:
+    friend class ConsentService;  // the form's answer sets the status
     void setStatus(ConsentStatus status) { status_ = status; }
 
-private:
     std::shared_ptr<DeviceContext> context_;
     ConsentStatus status_ = ConsentStatus::Unknown;
     bool formAvailable_ = false;
