@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drawing.h"
+#include "guarded_call.h"
 #include "runtime.h"
 
 namespace clave {
@@ -112,7 +113,10 @@ void Clip::show(int step) {
     // A newly placed child's first script may already have sent this clip on.
     if (currentStep_ != step) return;
     startSounds(step);
-    if (const auto& script = scripts_[static_cast<std::size_t>(step)]) script();
+    if (const auto& script = scripts_[static_cast<std::size_t>(step)])
+        guardedCall(
+            script, [&] { return className() + " at step " + std::to_string(step); },
+            [this](const std::string& line) { writeDebug(line); });
 }
 
 void Clip::updatePlacements(int step) {

@@ -2,6 +2,9 @@
 
 #include <deque>
 #include <functional>
+#include <string>
+
+#include "guarded_call.h"
 
 namespace clave {
 
@@ -13,6 +16,8 @@ public:
     using Event = std::function<void()>;
 
     void post(Event event) { pending_.push_back(std::move(event)); }
+    // Where an error escaping an event goes; without one it is dropped.
+    void setErrorSink(std::function<void(const std::string&)> sink) { errorSink_ = std::move(sink); }
 
     // Returns how many events ran.
     std::size_t deliverPending() {
@@ -20,7 +25,9 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             Event event = std::move(pending_.front());
             pending_.pop_front();
-            event();
+            guardedCall(event, [] { return std::string("an event"); }, [this](const std::string& line) {
+                if (errorSink_) errorSink_(line);
+            });
         }
         return count;
     }
@@ -29,6 +36,7 @@ public:
 
 private:
     std::deque<Event> pending_;
+    std::function<void(const std::string&)> errorSink_;
 };
 
 }  // namespace clave

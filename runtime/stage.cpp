@@ -1,6 +1,7 @@
 #include "stage.h"
 
 #include "clip.h"
+#include "guarded_call.h"
 #include "runtime.h"
 
 namespace clave {
@@ -57,7 +58,10 @@ void Stage::click(DisplayObject& target) {
     for (const auto& node : path) {
         // Handlers armed on this object while it answers wait for the next click.
         DisplayObject::HandlerList handlers = node->handlers();
-        for (const auto& h : handlers) h->body(ClickEvent{&target, node.get()});
+        for (const auto& h : handlers)
+            guardedCall([&] { h->body(ClickEvent{&target, node.get()}); },
+                        [&] { return "click handler " + std::string(h->id.name); },
+                        [this](const std::string& line) { runtime_.log().write(line); });
     }
 }
 
