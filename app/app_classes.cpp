@@ -1,6 +1,7 @@
 #include "app_classes.h"
 
 #include "demo/demo_counter.h"
+#include "exercises/note_reading_exercise.h"
 #include "lessons/lesson_classes.h"
 #include "platform/device.h"
 #include "runtime/class_registry.h"
@@ -12,6 +13,7 @@ void registerAppClasses(ClassRegistry& classes, platform::Device& device) {
     classes.add<DemoCounter>("DemoCounter");
     registerLessonClasses(classes);
     registerShellClasses(classes, device);
+    registerExerciseClasses(classes);
 }
 
 }  // namespace clave

@@ -1,5 +1,6 @@
 #include "main_movie.h"
 
+#include "notes_content.h"
 #include "shell_layout.h"
 
 namespace clave::content {
@@ -54,6 +55,10 @@ std::string mainMovie() {
     writeChoiceSteps(movie, root);
     writeLaunchers(movie, phoneLayout());
     writeLaunchers(movie, tabletLayout());
+    writeNotesLaunchers(movie, phoneLayout());
+    writeNotesLaunchers(movie, tabletLayout());
+    writeNotesChart(movie);
+    writeExercises(movie);
     const auto& texts = menuTexts();
     for (std::size_t l = 0; l < texts.size(); ++l) {
         int language = int(l);

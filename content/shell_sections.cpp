@@ -1,6 +1,7 @@
 // The section menus of one menu, and the launcher symbols they place.
 #include <array>
 
+#include "notes_content.h"
 #include "shell/launcher_names.h"
 #include "shell_layout.h"
 
@@ -110,10 +111,13 @@ void writeSections(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts,
         double rowX = layout.rowX + layout.sectionPitch * double(s);
         if (s == kNotesSection) {
             // One back button for the list step and the content shown step.
-            movie.clip(id, "CLIPNOTASESP_5", kNotesSectionSteps)
+            ClipWriter& notes = movie.clip(id, "CLIPNOTASESP_5", kNotesSectionSteps)
                 .place("btn_notas", button, 1, 1, rowX, layout.rowY)
                 .place("page", page, 5, kNotesSectionSteps, 0, 0)
                 .place("btn_regresar", back, 5, kNotesSectionSteps, backX, layout.barY);
+            // The launchers, with an exercise left open, go at the closed step:
+            // each opening of the section starts from a fresh list.
+            placeNotesLaunchers(notes, layout, 5, kNotesSectionSteps);
         } else {
             // The launchers stay from the list step on, so once a movie has
             // been shown the section keeps them: the back button of the

@@ -1,9 +1,11 @@
 #include "shell_classes.h"
 
 #include "runtime/class_registry.h"
+#include "shell/exercise_launcher.h"
 #include "shell/main_root.h"
 #include "shell/menu_clip.h"
 #include "shell/movie_launcher.h"
+#include "shell/notes_chart.h"
 #include "shell/panels.h"
 #include "shell/section_menu.h"
 #include "shell/startup_root.h"
@@ -21,6 +23,9 @@ void registerShellClasses(ClassRegistry& classes, platform::Device& device) {
                 [](const ClipInit& init) { return std::make_shared<MovieSection>(init, MovieSection::Kind::Rhythm); });
     classes.add<NotesSection>("CLIPNOTASESP_5");
     registerMovieLaunchers(classes);
+    registerExerciseLaunchers(classes);
+    classes.add<CLIPNOTASESP1_10>("CLIPNOTASESP1_10");
+    classes.add<CLIPSNOTASESP_8>("CLIPSNOTASESP_8");
     classes.add<InstructionsPanel>("CLIPINSTLECCESP_62");
     classes.add<FirstMoreAppsPanel>("CLIPMASCOSASESP_95");
     classes.add<SecondMoreAppsPanel>("CLIPMASESP_104");

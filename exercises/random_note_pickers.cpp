@@ -1,0 +1,55 @@
+#include "random_note_pickers.h"
+
+#include <algorithm>
+
+#include "runtime/class_registry.h"
+#include "runtime/random_source.h"
+#include "runtime/runtime.h"
+
+namespace clave {
+
+namespace {
+constexpr int kFirstQuestionStep = 2;
+constexpr double kLastQuestionStep = 29;
+}  // namespace
+
+int randomQuestionStep(RandomSource& random) {
+    auto k = static_cast<int>(roundHalfUp(kLastQuestionStep * random.uniform()));
+    return std::max(kFirstQuestionStep, k);
+}
+
+void RandomNotePicker::randomNoteJump() {
+    auto* exercise = dynamic_cast<Clip*>(host());
+    if (exercise == nullptr) return;
+    exercise->gotoAndStop(randomQuestionStep(runtime().random()));
+}
+
+A4_431::A4_431(const ClipInit& init) : RandomNotePicker(init) {
+    onStep(1, [this] { stop(); });
+    onStep(kJumpStep, [this] { randomNoteJump(); });
+}
+
+A4copy_316::A4copy_316(const ClipInit& init) : RandomNotePicker(init) {
+    onStep(1, [this] { stop(); });
+    onStep(kJumpStep, [this] {
+        randomNoteJump();
+        stop();
+    });
+    onStep(kTimeOutStep, [this] { randomNoteJump(); });
+}
+
+CLIPERRORSIN_384::CLIPERRORSIN_384(const ClipInit& init) : RandomNotePicker(init) {
+    onStep(1, [this] {
+        stop();
+        arm(childByName("btn_play"), "errorPlayHandler", [this](const ClickEvent&) { gotoAndPlay(kErrorRunStep); });
+    });
+    onStep(kJumpStep, [this] { randomNoteJump(); });
+}
+
+void registerRandomNotePickers(ClassRegistry& classes) {
+    classes.add<A4_431>("A4_431");
+    classes.add<A4copy_316>("A4copy_316");
+    classes.add<CLIPERRORSIN_384>("CLIPERRORSIN_384");
+}
+
+}  // namespace clave

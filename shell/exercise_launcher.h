@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/clip.h"
+
+namespace clave {
+
+// An exercise launcher of the notes section (CLIPNOTASEJER<k>ESP<form>_<id>):
+// each click on its open button creates a new exercise of its one exercise
+// class and hosts it as its own child until the exercise takes itself off.
+class ExerciseLauncher : public Clip {
+public:
+    static constexpr int kIdleStep = 1;
+    static constexpr int kExerciseShownStep = 5;
+    static constexpr int kExerciseRunningStep = 6;
+
+    ExerciseLauncher(const ClipInit& init, std::string exerciseClass);
+
+    const std::string& exerciseClass() const { return exerciseClass_; }
+
+private:
+    void openExerciseHandler();
+
+    std::string exerciseClass_;
+};
+
+// The notes chart launcher (CLIPNOTAS1ESP_7): its open button brings up the
+// chart content that its chart shown step places.
+class NotesChartLauncher : public Clip {
+public:
+    static constexpr int kIdleStep = 1;
+    static constexpr int kChartShownStep = 5;
+
+    explicit NotesChartLauncher(const ClipInit& init);
+
+private:
+    void openChartHandler();
+};
+
+class ClassRegistry;
+// The eighteen exercise launcher names and the notes chart launcher.
+void registerExerciseLaunchers(ClassRegistry& classes);
+
+}  // namespace clave

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace clave {
+
+// One of the eighteen exercise launchers: CLIPNOTASEJER<k>ESP<form>_<id>.
+// k 1 to 3 is the level; k 4 to 6 the bis variant of level k - 3.
+struct ExerciseLauncherName {
+    int k = 1;
+    std::string form;  // "CON", "", "copy2" or "copy"
+    int id = 0;        // belongs to the class name only
+
+    std::string className() const;
+    // The exercise class that each open creates: CON the con exercise, no
+    // form the sin one, copy2 the con copy, copy the sin copy; k 4 to 6 the
+    // bis variants.
+    std::string exerciseClass() const;
+};
+
+const std::vector<ExerciseLauncherName>& exerciseLauncherNames();
+
+}  // namespace clave
