@@ -83,6 +83,11 @@ TEST(LauncherNames, EveryMenuListsAllNinety) {
                     }
             }
             EXPECT_EQ(found.size(), 90u) << (tablet ? "tablet " : "phone ") << language;
+            // The notes section and the three panels are on every menu too.
+            for (auto [instance, className] :
+                 {std::pair{"notas", "CLIPNOTASESP_5"}, std::pair{"instrucciones", "CLIPINSTLECCESP_62"},
+                  std::pair{"mas_cosas", "CLIPMASCOSASESP_95"}, std::pair{"mas", "CLIPMASESP_104"}})
+                EXPECT_EQ(stage.clip(std::string(ShellStage::kMenu) + "/" + instance).className(), className);
         }
 }
 

@@ -46,6 +46,14 @@ TEST(MenuSetUp, ShowsTheBannerAtTheTopCentreAndLoadsTheInterstitial) {
     ASSERT_NE(menu.interstitialAd(), nullptr);
     EXPECT_EQ(menu.interstitialAd()->adUnitId(), settings::kInterstitialAdUnitId);
     EXPECT_EQ(stage.interstitialLoads(), 1);
+    platform::BannerView* view = menu.banner();
+    EXPECT_TRUE(view->opened().hasListener(&menu, "openedHandler"));
+    EXPECT_TRUE(view->closed().hasListener(&menu, "closedHandler"));
+    platform::InterstitialAd* ad = menu.interstitialAd();
+    EXPECT_TRUE(ad->loaded().hasListener(&menu, "loadedHandler"));
+    EXPECT_TRUE(ad->error().hasListener(&menu, "errorHandler"));
+    EXPECT_TRUE(ad->shown().hasListener(&menu, "interstitial_showHandler"));
+    EXPECT_TRUE(ad->dismissed().hasListener(&menu, "interstitial_dismissedHandler"));
     // Every child is armed for bring-to-front.
     for (const auto& child : menu.children()) EXPECT_TRUE(armedBy(*child, menu, "bringToFrontHandler"));
     // The initialisation reports the advertising id: the id, then the flag.
@@ -119,7 +127,8 @@ TEST_P(GuardedBlock, WritesTheErrorAndGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Raises, GuardedBlock,
                          ::testing::Values(RaiseCase{"setup:2", false}, RaiseCase{"initialise", false},
-                                           RaiseCase{"banner", false}, RaiseCase{"placement", true},
+                                           RaiseCase{"banner", false}, RaiseCase{"size", true},
+                                           RaiseCase{"unit", true}, RaiseCase{"placement", true},
                                            RaiseCase{"load", true}, RaiseCase{"show", true}),
                          [](const auto& p) {
                              std::string name = p.param.raise;

@@ -267,3 +267,35 @@ TEST(BringToFront, LiftingTheTitleBarHidesNothing) {
 
 }  // namespace
 }  // namespace clave::testing
+
+namespace clave::testing {
+namespace {
+
+// The back button that sends its section to the closed step is also armed
+// for bring-to-front by the list step; the closed step takes it off, and the
+// lift that follows in the same click must not bring it back.
+TEST(BringToFront, BackToTheClosedStepLeavesNoBackButtonBehind) {
+    struct Case {
+        const char* section;
+        const char* sectionButton;
+        bool content;  // go back from the notes section's content shown step
+    };
+    for (const Case& c : {Case{"blues", "btn_funk", false}, Case{"ritmo", "btn_funk", false},
+                          Case{"notas", "btn_notas", false}, Case{"notas", "btn_notas", true}}) {
+        SCOPED_TRACE(std::string(c.section) + (c.content ? " from content" : " from the list"));
+        ShellStage stage("update=fail");
+        stage.toMenu();
+        const std::string section = kMenu + "/" + c.section;
+        stage.click(section + "/" + c.sectionButton);
+        if (c.content) stage.clip(section).gotoAndStop(SectionMenu::kContentShownStep);
+        stage.click(section + "/btn_regresar");
+        Clip& clip = stage.clip(section);
+        EXPECT_EQ(clip.currentStep(), SectionMenu::kClosedStep);
+        EXPECT_EQ(stage.find(section + "/btn_regresar"), nullptr);
+        ASSERT_EQ(clip.numChildren(), 1u);
+        EXPECT_EQ(clip.childAt(0)->name(), c.sectionButton);
+    }
+}
+
+}  // namespace
+}  // namespace clave::testing

@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConsentCase{"NotRequiredNoForm", "", plus(kTwoUpdates, kTwoBanners), 2, 0, 0},
         // A form while the status is already obtained: not shown, banner requested.
         ConsentCase{"FormButObtained", "consent=obtained,form=available", plus(kTwoUpdates, kTwoBanners), 2, 2, 0},
+        ConsentCase{"FormButNotRequired", "consent=not-required,form=available", plus(kTwoUpdates, kTwoBanners), 2, 2,
+                    0},
+        // A form while the status is unknown: not shown, and the status check ends the flow.
+        ConsentCase{"FormButUnknown", "consent=unknown,form=available", kTwoUpdates, 0, 2, 0},
         // Required: the form loads (once per update answer), shows once, and the yes leads to the banner.
         ConsentCase{"RequiredAnsweredYes", "consent=required,answer=yes", plus(kTwoUpdates, {"Ad Received"}), 1, 2, 1},
         ConsentCase{"RequiredAnsweredNo", "consent=required,answer=no", kTwoUpdates, 0, 2, 1},
