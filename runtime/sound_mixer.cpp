@@ -1,25 +1,38 @@
 #include "sound_mixer.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace clave {
 
 void SoundMixer::play(int movieInstance, const std::string& movie, const std::string& name, int lengthTicks) {
-    playing_.push_back({movieInstance, movie, name, lengthTicks});
     ++startedCount_;
+    playing_.push_back({movieInstance, movie, name, lengthTicks, static_cast<std::uint64_t>(startedCount_)});
+    if (listener_) listener_(Change::Started, Sound(playing_.back()));
 }
 
 void SoundMixer::stopAll() {
-    playing_.clear();
     ++stopAllCount_;
+    endWhere([](Sound&) { return true; });
 }
 
 void SoundMixer::stopMovie(int movieInstance) {
-    std::erase_if(playing_, [&](const Sound& s) { return s.movieInstance == movieInstance; });
+    endWhere([&](Sound& s) { return s.movieInstance == movieInstance; });
 }
 
 void SoundMixer::tick() {
-    std::erase_if(playing_, [](Sound& s) { return s.remainingTicks > 0 && --s.remainingTicks == 0; });
+    endWhere([](Sound& s) { return s.remainingTicks > 0 && --s.remainingTicks == 0; });
+}
+
+template <class Ends>
+void SoundMixer::endWhere(Ends ends) {
+    std::vector<Sound> ended;
+    auto kept = std::stable_partition(playing_.begin(), playing_.end(), [&](Sound& s) { return !ends(s); });
+    std::move(kept, playing_.end(), std::back_inserter(ended));
+    playing_.erase(kept, playing_.end());
+    // The listener may start or stop sounds itself: tell it only once the record is settled.
+    if (listener_)
+        for (const Sound& s : ended) listener_(Change::Ended, s);
 }
 
 }  // namespace clave

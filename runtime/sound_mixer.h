@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace clave {
 
-// Keeps track of the sounds that movies play. Without a window it only
-// records; a front end with audio follows the same calls.
+// Keeps track of the sounds that movies play. It only records; a front end
+// with audio listens to it and plays what starts, until it ends.
 class SoundMixer {
 public:
     struct Sound {
@@ -14,7 +16,14 @@ public:
         std::string movie;
         std::string name;
         int remainingTicks = 0;  // 0: until stopped
+        std::uint64_t serial = 0;  // 1 for the first sound started, then 2, ...
     };
+
+    enum class Change { Started, Ended };
+    // Told of every sound that starts and of every sound that ends, whether by
+    // stopAll, stopMovie or its length running out, after the record changed.
+    using Listener = std::function<void(Change, const Sound&)>;
+    void setListener(Listener listener) { listener_ = std::move(listener); }
 
     void play(int movieInstance, const std::string& movie, const std::string& name, int lengthTicks);
     // Stops every sound of the app, whichever movie started it.
@@ -28,9 +37,13 @@ public:
     int startedCount() const { return startedCount_; }
 
 private:
+    template <class Ends>
+    void endWhere(Ends ends);
+
     std::vector<Sound> playing_;
     int stopAllCount_ = 0;
     int startedCount_ = 0;
+    Listener listener_;
 };
 
 }  // namespace clave

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "runtime/event_queue.h"
 #include "runtime/number_text.h"
 #include "runtime/random_source.h"
@@ -92,6 +95,41 @@ TEST(SoundMixer, StopsAllOrOneMovieAndEndsTimedSounds) {
     mixer.stopAll();
     EXPECT_TRUE(mixer.playing().empty());
     EXPECT_EQ(mixer.stopAllCount(), 1);
+}
+
+TEST(SoundMixer, TellsItsListenerOfEachStartAndEveryWayASoundEnds) {
+    SoundMixer mixer;
+    std::vector<std::string> heard;
+    mixer.setListener([&](SoundMixer::Change change, const SoundMixer::Sound& s) {
+        heard.push_back((change == SoundMixer::Change::Started ? "start " : "end ") + s.name + "#" +
+                        std::to_string(s.serial) + " playing " + std::to_string(mixer.playing().size()));
+    });
+    mixer.play(1, "a", "hit", 1);
+    mixer.play(1, "a", "loop", 0);
+    mixer.play(2, "b", "loop", 0);
+    mixer.play(3, "c", "loop", 0);
+    mixer.tick();
+    mixer.stopMovie(2);
+    mixer.stopMovie(9);
+    mixer.stopAll();
+    mixer.stopAll();
+    EXPECT_EQ(heard, (std::vector<std::string>{"start hit#1 playing 1", "start loop#2 playing 2",
+                                               "start loop#3 playing 3", "start loop#4 playing 4",
+                                               "end hit#1 playing 3", "end loop#3 playing 2",
+                                               "end loop#2 playing 0", "end loop#4 playing 0"}));
+    EXPECT_EQ(mixer.stopAllCount(), 2);
+}
+
+TEST(SoundMixer, ListenerMayStartASoundWhileOneEnds) {
+    SoundMixer mixer;
+    mixer.setListener([&](SoundMixer::Change change, const SoundMixer::Sound& s) {
+        if (change == SoundMixer::Change::Ended && s.name == "first") mixer.play(1, "a", "next", 0);
+    });
+    mixer.play(1, "a", "first", 0);
+    mixer.play(1, "a", "other", 0);
+    mixer.stopAll();
+    ASSERT_EQ(mixer.playing().size(), 1u);
+    EXPECT_EQ(mixer.playing()[0].name, "next");
 }
 
 TEST(UrlOpener, OpensOnlyPlainWebAddresses) {
