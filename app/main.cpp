@@ -10,6 +10,7 @@
 #include "printing_url_opener.h"
 #include "runtime/loader.h"
 #include "runtime/runtime.h"
+#include "window/window_app.h"
 
 #ifndef CLAVE_MOVIES_DIR
 #define CLAVE_MOVIES_DIR "movies"
@@ -20,8 +21,10 @@ namespace {
 constexpr const char* kStartupMovie = "inicio";
 
 const char* const kUsage =
-    "usage: clave [--headless] [--script FILE] [--seed N] [--movie NAME] [--movies DIR] [--device SETTINGS] [--echo]\n"
-    "  --headless      drive the stage from commands, without a window (the only mode so far)\n"
+    "usage: clave [--seed N] [--movie NAME] [--movies DIR] [--device SETTINGS]\n"
+    "       clave --headless [--script FILE] [--echo] [--seed N] [--movie NAME] [--movies DIR] [--device SETTINGS]\n"
+    "  without --headless the app runs in a window\n"
+    "  --headless      drive the stage from commands, without a window\n"
     "  --script FILE   read the commands from FILE and stop with status 2 at the first bad line\n"
     "  --seed N        seed the random source with N (default 1)\n"
     "  --movie NAME    load this movie file instead of the start-up movie\n"
@@ -35,6 +38,7 @@ struct Options {
     std::string moviesDir = CLAVE_MOVIES_DIR;
     std::uint64_t seed = 1;
     bool echo = false;
+    bool headless = false;
     clave::platform::DeviceProfile device;
 };
 
@@ -49,7 +53,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
         };
         std::string seed;
         std::string device;
-        if (arg == "--headless") continue;
+        if (arg == "--headless") { options.headless = true; continue; }
         if (arg == "--echo") options.echo = true;
         else if (arg == "--script") { if (!value(options.script)) return false; }
         else if (arg == "--movie") { if (!value(options.movie)) return false; }
@@ -68,6 +72,10 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             }
         } else return false;
     }
+    if (!options.headless && (options.echo || !options.script.empty())) {
+        error = "--script and --echo drive the headless driver: add --headless";
+        return false;
+    }
     return true;
 }
 
@@ -84,16 +92,19 @@ int main(int argc, char** argv) {
     clave::RuntimeOptions runtimeOptions;
     runtimeOptions.movies = std::make_unique<clave::DirectoryMovieSource>(options.moviesDir);
     runtimeOptions.seed = options.seed;
-    runtimeOptions.opener = std::make_unique<clave::PrintingUrlOpener>(std::cout);
+    if (options.headless) runtimeOptions.opener = std::make_unique<clave::PrintingUrlOpener>(std::cout);
+    else runtimeOptions.opener = std::make_unique<clave::BrowserUrlOpener>();
     clave::Runtime runtime(std::move(runtimeOptions));
     clave::platform::Device device(runtime, options.device);
     clave::registerAppClasses(runtime.classes(), device);
-    runtime.log().setSink([](const std::string& line) { std::cout << "debug: " << line << "\n"; });
+    std::ostream& debugOut = options.headless ? std::cout : std::cerr;
+    runtime.log().setSink([&debugOut](const std::string& line) { debugOut << "debug: " << line << "\n"; });
 
     auto loader = std::make_shared<clave::Loader>(runtime);
     loader->setName("movie");
     runtime.stage().root().addChild(loader);
     loader->load(options.movie);
+    if (!options.headless) return clave::window::runWindow(runtime, std::cerr);
 
     clave::HeadlessDriver driver(runtime, std::cout, std::cerr);
     driver.setEcho(options.echo);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace clave::window {
+
+// Where Debian's font packages put a plain sans-serif face, in order of preference.
+const std::vector<std::string>& defaultFontPaths();
+
+// The first of the paths that is a readable file; empty when none is.
+std::string findFont(const std::vector<std::string>& paths);
+
+}  // namespace clave::window

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "draw_list.h"
+
+namespace clave::window {
+
+// Draws a draw list with an SDL renderer: rectangles filled, texts rendered
+// with one TrueType face at each size they ask for. SDL and SDL_ttf must be
+// initialised while it lives.
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, std::string fontPath);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears to black and draws the commands in order. A text that cannot be
+    // rendered is left out and named in error() (kept until the next draw).
+    void draw(const std::vector<DrawCommand>& commands);
+    const std::string& error() const { return error_; }
+
+private:
+    struct Text {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        bool used = false;
+    };
+    using TextKey = std::tuple<std::string, int, std::uint8_t, std::uint8_t, std::uint8_t>;
+
+    TTF_Font* font(int size);
+    Text* text(const DrawCommand& command);
+    void drawText(const DrawCommand& command);
+
+    SDL_Renderer* renderer_;
+    std::string fontPath_;
+    std::map<int, TTF_Font*> fonts_;
+    // Texts drawn last frame, kept so steady texts are not rendered again each frame.
+    std::map<TextKey, Text> texts_;
+    std::string error_;
+};
+
+}  // namespace clave::window
