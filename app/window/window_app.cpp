@@ -1,5 +1,6 @@
 #include "window_app.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
