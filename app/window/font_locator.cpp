@@ -13,6 +13,13 @@ const std::vector<std::string>& defaultFontPaths() {
     return paths;
 }
 
+const std::vector<std::string>& symbolFontPaths() {
+    static const std::vector<std::string> paths{
+        "/usr/share/fonts/truetype/freefont/FreeSerif.ttf",  // fonts-freefont-ttf
+    };
+    return paths;
+}
+
 std::string findFont(const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
         if (std::ifstream(path, std::ios::binary).good()) return path;

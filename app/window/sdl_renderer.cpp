@@ -4,28 +4,63 @@
 
 namespace clave::window {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)) {}
+namespace {
+// The code points of a UTF-8 text; a malformed byte stands for itself.
+std::vector<Uint32> codePoints(const std::string& text) {
+    std::vector<Uint32> out;
+    for (std::size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        int extra = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
+        Uint32 cp = extra == 0 ? byte : byte & (0x3Fu >> extra);
+        std::size_t end = i + 1 + static_cast<std::size_t>(extra);
+        if (end > text.size()) end = text.size();
+        for (std::size_t j = i + 1; j < end; ++j) cp = (cp << 6) | (static_cast<unsigned char>(text[j]) & 0x3Fu);
+        out.push_back(cp);
+        i = end;
+    }
+    return out;
+}
+
+bool providesAll(TTF_Font* font, const std::vector<Uint32>& points) {
+    for (Uint32 cp : points)
+        if (TTF_GlyphIsProvided32(font, cp) == 0) return false;
+    return true;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath, std::string symbolFontPath)
+    : renderer_(renderer), plain_{std::move(fontPath), {}}, symbols_{std::move(symbolFontPath), {}} {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
-    for (auto& [size, f] : fonts_)
-        if (f != nullptr) TTF_CloseFont(f);
+    for (Face* face : {&plain_, &symbols_})
+        for (auto& [size, f] : face->sizes)
+            if (f != nullptr) TTF_CloseFont(f);
 }
 
-TTF_Font* SdlRenderer::font(int size) {
-    auto it = fonts_.find(size);
-    if (it == fonts_.end()) it = fonts_.emplace(size, TTF_OpenFont(fontPath_.c_str(), size)).first;
+TTF_Font* SdlRenderer::font(Face& face, int size) {
+    if (face.path.empty()) return nullptr;
+    auto it = face.sizes.find(size);
+    if (it == face.sizes.end()) it = face.sizes.emplace(size, TTF_OpenFont(face.path.c_str(), size)).first;
     return it->second;
+}
+
+TTF_Font* SdlRenderer::fontFor(const std::string& text, int size) {
+    TTF_Font* plain = font(plain_, size);
+    if (plain == nullptr) return nullptr;
+    auto points = codePoints(text);
+    if (providesAll(plain, points)) return plain;
+    TTF_Font* symbols = font(symbols_, size);
+    return symbols != nullptr && providesAll(symbols, points) ? symbols : plain;
 }
 
 SdlRenderer::Text* SdlRenderer::text(const DrawCommand& c) {
     int size = std::max(1, static_cast<int>(std::lround(c.size)));
     TextKey key{c.text, size, c.color.r, c.color.g, c.color.b};
     if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
-    TTF_Font* f = font(size);
+    TTF_Font* f = fontFor(c.text, size);
     if (f == nullptr) {
-        error_ = "cannot open the font " + fontPath_ + ": " + TTF_GetError();
+        error_ = "cannot open the font " + plain_.path + ": " + TTF_GetError();
         return nullptr;
     }
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f, c.text.c_str(), SDL_Color{c.color.r, c.color.g, c.color.b, 255});

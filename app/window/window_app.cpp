@@ -90,7 +90,7 @@ int runWindow(Runtime& runtime, std::ostream& err) {
     else runtime.log().write("audio: no sound device (" + audio.error() + "); sounds are not played");
 
     {
-        SdlRenderer painter(sdl.renderer, fontPath);
+        SdlRenderer painter(sdl.renderer, fontPath, findFont(symbolFontPaths()));
         ClickTracker clicks(runtime.stage());
         std::string lastDrawError;
         const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();

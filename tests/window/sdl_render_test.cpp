@@ -96,5 +96,35 @@ TEST_F(DemoRender, ShowsItsGroundButtonTextsAndTheLightOnceItIsPlaced) {
     EXPECT_EQ(pixel(270, 30), (Rgb{0xf0, 0xc0, 0x40}));
 }
 
+// Pixels of one text drawn in white on black by a renderer with these faces.
+std::vector<Uint32> textPixels(SDL_Renderer* renderer, SDL_Surface* surface, const std::string& text,
+                               const std::string& plainFace, const std::string& symbolFace) {
+    SdlRenderer painter(renderer, plainFace, symbolFace);
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Text;
+    command.x = 10;
+    command.y = 10;
+    command.color = {255, 255, 255};
+    command.text = text;
+    command.size = 40;
+    painter.draw({command});
+    EXPECT_EQ(painter.error(), "");
+    SDL_RenderPresent(renderer);
+    const auto* first = static_cast<const Uint32*>(surface->pixels);
+    return std::vector<Uint32>(first, first + surface->w * surface->h);
+}
+
+TEST_F(DemoRender, SignsThePlainFaceLacksComeFromTheSymbolFace) {
+    std::string plain = findFont(defaultFontPaths());
+    std::string symbols = findFont(symbolFontPaths());
+    ASSERT_FALSE(symbols.empty()) << "no font of symbolFontPaths() is installed (fonts-freefont-ttf)";
+    const std::string clef = "\U0001D11E";
+    auto withFallback = textPixels(renderer, surface, clef, plain, symbols);
+    EXPECT_EQ(withFallback, textPixels(renderer, surface, clef, symbols, ""));
+    EXPECT_NE(withFallback, textPixels(renderer, surface, clef, plain, ""));
+    // A text the plain face can draw keeps the plain face.
+    EXPECT_EQ(textPixels(renderer, surface, "Notas", plain, symbols), textPixels(renderer, surface, "Notas", plain, ""));
+}
+
 }  // namespace
 }  // namespace clave::window
