@@ -16,13 +16,18 @@ void writeChoiceSteps(MovieWriter& movie, ClipWriter& root) {
     root.place("btn_zoom_esp", "size_phone", 1, 1, 140, 200).place("btn_zoom_tab_esp", "size_tablet", 1, 1, 140, 280);
     movie.clip("choice_title", "", 1).label({24, 120, "Idioma / Language", 18, "#ffffff"});
     root.place("title", "choice_title", 2, 3, 0, 0);
+    // The tablet's language choice already fills the tablet's screen.
+    const ShellLayout& tablet = tabletLayout();
+    movie.clip("tablet_ground", "", 1).shape({0, 0, tablet.width, tablet.height, kMenuColor});
+    root.place("tablet_ground", "tablet_ground", 3, 3, 0, 0, -1);
+    const double tabletX = (tablet.width - 200) / 2;
     const auto& texts = menuTexts();
     for (std::size_t l = 0; l < texts.size(); ++l) {
         std::string symbol = "language_" + texts[l].suffix;
         controlSymbol(movie, symbol, 200, 40, kButtonColor, texts[l].languageName, 16);
         double y = 160 + 52 * double(l);
         root.place("btn_" + texts[l].suffix, symbol, 2, 2, 140, y);
-        root.place("btn_" + texts[l].suffix + "_bis", symbol, 3, 3, 140, y);
+        root.place("btn_" + texts[l].suffix + "_bis", symbol, 3, 3, tabletX, y);
     }
 }
 
