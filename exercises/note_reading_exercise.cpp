@@ -28,7 +28,7 @@ void NoteReadingExercise::openingStep() {
 
 void NoteReadingExercise::questionStep(const std::string& note) {
     if (family_.con)
-        if (auto* clip = childAs<Clip>("clip_" + note)) clip->gotoAndPlay(kEntryRunStep);
+        if (auto* clip = childAs<Clip>("clip_" + note)) clip->playFrom(kEntryRunStep);
     // The family's strings live for the whole run, so the name can be the
     // handler's identity.
     const std::string& handler = family_.handlerName(note);
@@ -46,17 +46,17 @@ void NoteReadingExercise::removalStep() {
 }
 
 void NoteReadingExercise::sendHost(int step) {
-    if (auto* launcher = dynamic_cast<Clip*>(host())) launcher->gotoAndStop(step);
+    if (auto* launcher = dynamic_cast<Clip*>(host())) launcher->sendTo(step);
 }
 
 void NoteReadingExercise::playExerciseHandler() {
     sendHost(kHostRunningStep);
-    gotoAndStop(kFirstQuestionStep);
+    sendTo(kFirstQuestionStep);
 }
 
 void NoteReadingExercise::closeExerciseHandler() {
     sendHost(kHostIdleStep);
-    gotoAndStop(kRemovalStep);
+    sendTo(kRemovalStep);
 }
 
 void NoteReadingExercise::notePressHandler(const std::string& note) {
@@ -64,8 +64,8 @@ void NoteReadingExercise::notePressHandler(const std::string& note) {
     if (auto* text = childAs<TextField>("score_txt")) text->setText(numberText(score_));
     // Where the layout does not show the note's clip there is no answer run
     // to start: the press still scores, and the exercise stays where it is.
-    if (auto* clip = childAs<Clip>("clip_" + note)) clip->gotoAndPlay(kAnswerRunStep);
-    if (score_ > kFinishAbove) gotoAndStop(kFinishStep);
+    if (auto* clip = childAs<Clip>("clip_" + note)) clip->playFrom(kAnswerRunStep);
+    if (score_ > kFinishAbove) sendTo(kFinishStep);
 }
 
 void registerExerciseClasses(ClassRegistry& classes) {

@@ -21,7 +21,7 @@ int randomQuestionStep(RandomSource& random) {
 void RandomNotePicker::randomNoteJump() {
     auto* exercise = dynamic_cast<Clip*>(host());
     if (exercise == nullptr) return;
-    exercise->gotoAndStop(randomQuestionStep(runtime().random()));
+    exercise->sendTo(randomQuestionStep(runtime().random()));
 }
 
 A4_431::A4_431(const ClipInit& init) : RandomNotePicker(init) {
@@ -41,7 +41,7 @@ A4copy_316::A4copy_316(const ClipInit& init) : RandomNotePicker(init) {
 CLIPERRORSIN_384::CLIPERRORSIN_384(const ClipInit& init) : RandomNotePicker(init) {
     onStep(1, [this] {
         stop();
-        arm(childByName("btn_play"), "errorPlayHandler", [this](const ClickEvent&) { gotoAndPlay(kErrorRunStep); });
+        arm(childByName("btn_play"), "errorPlayHandler", [this](const ClickEvent&) { playFrom(kErrorRunStep); });
     });
     onStep(kJumpStep, [this] { randomNoteJump(); });
 }

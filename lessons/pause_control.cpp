@@ -12,14 +12,14 @@ CLIPPARAR_PLAY_16::CLIPPARAR_PLAY_16(const ClipInit& init) : Clip(init) {
         if (Clip* h = hostClip()) h->stop();
     });
     onStep(kResumeStep, [this] {
-        gotoAndStop(kUnpausedStep);
+        sendTo(kUnpausedStep);
         if (Clip* h = hostClip()) h->play();
     });
 }
 
-void CLIPPARAR_PLAY_16::pauseHandler() { gotoAndStop(kPausedStep); }
+void CLIPPARAR_PLAY_16::pauseHandler() { sendTo(kPausedStep); }
 
-void CLIPPARAR_PLAY_16::resumeHandler() { gotoAndStop(kResumeStep); }
+void CLIPPARAR_PLAY_16::resumeHandler() { sendTo(kResumeStep); }
 
 Clip* CLIPPARAR_PLAY_16::hostClip() const {
     Container* h = host();

@@ -51,15 +51,15 @@ void TapAlongRoot::exitStep() {
     if (Container* h = host()) h->removeChild(this);
 }
 
-void TapAlongRoot::startHandler() { gotoAndPlay(kFirstPlayingStep); }
+void TapAlongRoot::startHandler() { playFrom(kFirstPlayingStep); }
 
-void TapAlongRoot::stopHandler() { gotoAndStop(kReadyStep); }
+void TapAlongRoot::stopHandler() { sendTo(kReadyStep); }
 
 void TapAlongRoot::noteTapHandler(const std::weak_ptr<DisplayObject>& note) {
     score_ += schedule_->scoreIncrement;
     if (auto* text = childAs<TextField>("score_txt")) text->setText(numberText(score_));
     if (auto tapped = note.lock(); tapped && tapped->kind() == Kind::Clip)
-        static_cast<Clip&>(*tapped).gotoAndStop(kHitStep);
+        static_cast<Clip&>(*tapped).sendTo(kHitStep);
     writeDebug("Mouse clicked");
 }
 

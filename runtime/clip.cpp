@@ -69,13 +69,13 @@ void Clip::markMoved() {
     if (auto tick = runtime().stage().currentTick(); tick != 0) lastMovedTick_ = tick;
 }
 
-void Clip::gotoAndStop(int step) {
+void Clip::sendTo(int step) {
     playing_ = false;
     markMoved();
     show(std::clamp(step, 1, totalSteps_));
 }
 
-void Clip::gotoAndPlay(int step) {
+void Clip::playFrom(int step) {
     playing_ = true;
     markMoved();
     show(std::clamp(step, 1, totalSteps_));

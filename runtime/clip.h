@@ -30,10 +30,11 @@ public:
     std::string describeKind() const override;
     const std::string& className() const;
 
-    // Sends clamp to 1..N. A send to the step already shown only changes
+    // sendTo shows a step and stops there; playFrom shows it and plays on.
+    // Both clamp to 1..N. A send to the step already shown only changes
     // playing or stopped.
-    void gotoAndStop(int step);
-    void gotoAndPlay(int step);
+    void sendTo(int step);
+    void playFrom(int step);
     void stop();
     void play();
 

@@ -10,8 +10,8 @@ namespace clave {
 
 namespace {
 void sendHostThenSelf(Clip& launcher, int hostStep, int ownStep) {
-    if (auto* section = dynamic_cast<Clip*>(launcher.host())) section->gotoAndStop(hostStep);
-    launcher.gotoAndStop(ownStep);
+    if (auto* section = dynamic_cast<Clip*>(launcher.host())) section->sendTo(hostStep);
+    launcher.sendTo(ownStep);
 }
 }  // namespace
 

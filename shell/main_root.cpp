@@ -32,7 +32,7 @@ void MainRoot::sizeChoiceStep() {
 }
 
 void MainRoot::armSizeButton(const char* control, int step) {
-    arm(childByName(control), "sizeChoiceHandler", [this, step](const ClickEvent&) { gotoAndStop(step); });
+    arm(childByName(control), "sizeChoiceHandler", [this, step](const ClickEvent&) { sendTo(step); });
 }
 
 void MainRoot::languageChoiceStep(bool tablet) {
@@ -41,7 +41,7 @@ void MainRoot::languageChoiceStep(bool tablet) {
         const LanguageButton& button = kLanguageButtons[static_cast<std::size_t>(language)];
         int step = languageMenuStep(tablet, language);
         arm(childByName(tablet ? button.tablet : button.phone), "languageChoiceHandler",
-            [this, step](const ClickEvent&) { gotoAndStop(step); });
+            [this, step](const ClickEvent&) { sendTo(step); });
     }
 }
 

@@ -34,13 +34,13 @@ void MovieLauncher::movieHiddenStep() {
     runtime().mixer().stopAll();
     Clip* root = loader_funk_ ? loader_funk_->content() : nullptr;
     movieRoot = root != nullptr ? root->weak_from_this() : std::weak_ptr<DisplayObject>();
-    if (root != nullptr) root->gotoAndStop(kMovieReadyStep);
+    if (root != nullptr) root->sendTo(kMovieReadyStep);
     arm(childByName("btn_readd_child"), "showMovieAgainHandler", [this](const ClickEvent&) { showMovieAgainHandler(); });
 }
 
 void MovieLauncher::sendHostThenSelf(int hostStep, int ownStep) {
-    if (auto* section = dynamic_cast<Clip*>(host())) section->gotoAndStop(hostStep);
-    gotoAndStop(ownStep);
+    if (auto* section = dynamic_cast<Clip*>(host())) section->sendTo(hostStep);
+    sendTo(ownStep);
 }
 
 void MovieLauncher::toggleMovieHandler() {

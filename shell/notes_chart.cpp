@@ -16,7 +16,7 @@ CLIPNOTASESP1_10::CLIPNOTASESP1_10(const ClipInit& init) : Clip(init) {
         for (const Segment& segment : kSegmentTable) {
             int first = segment.firstStep;
             arm(childByName(segment.button), "playSegmentHandler",
-                [this, first](const ClickEvent&) { gotoAndPlay(first); });
+                [this, first](const ClickEvent&) { playFrom(first); });
         }
     });
     for (const Segment& segment : kSegmentTable) onStep(segment.restStep, [this] { stop(); });
@@ -27,7 +27,7 @@ CLIPSNOTASESP_8::CLIPSNOTASESP_8(const ClipInit& init) : Clip(init) {
         stop();
         turnTo(childByName("btn_next_1"), "nextPageHandler", kSecondPage);
         arm(childByName("btn_prev"), "leavePagerHandler", [this](const ClickEvent&) {
-            if (auto* holder = dynamic_cast<Clip*>(host())) holder->gotoAndStop(1);
+            if (auto* holder = dynamic_cast<Clip*>(host())) holder->sendTo(1);
         });
     });
     onStep(kSecondPage, [this] {
@@ -45,7 +45,7 @@ CLIPSNOTASESP_8::CLIPSNOTASESP_8(const ClipInit& init) : Clip(init) {
 }
 
 void CLIPSNOTASESP_8::turnTo(DisplayObject* button, const char* handlerName, int page) {
-    arm(button, handlerName, [this, page](const ClickEvent&) { gotoAndStop(page); });
+    arm(button, handlerName, [this, page](const ClickEvent&) { sendTo(page); });
 }
 
 }  // namespace clave

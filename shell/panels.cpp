@@ -8,11 +8,11 @@ namespace clave {
 Panel::Panel(const ClipInit& init, int openStep) : Clip(init), openStep_(openStep) {}
 
 void Panel::armOpening(const char* control) {
-    arm(childByName(control), "openPanelHandler", [this](const ClickEvent&) { gotoAndStop(openStep_); });
+    arm(childByName(control), "openPanelHandler", [this](const ClickEvent&) { sendTo(openStep_); });
 }
 
 void Panel::armClosing(const char* control) {
-    arm(childByName(control), "closePanelHandler", [this](const ClickEvent&) { gotoAndStop(kClosedStep); });
+    arm(childByName(control), "closePanelHandler", [this](const ClickEvent&) { sendTo(kClosedStep); });
 }
 
 void Panel::armStoreLink(const char* control, std::string_view handlerName, std::string_view storeId) {

@@ -5,12 +5,12 @@
 namespace clave {
 
 void SectionMenu::sendMenu(int menuStep) {
-    if (auto* menu = dynamic_cast<Clip*>(host())) menu->gotoAndStop(menuStep);
+    if (auto* menu = dynamic_cast<Clip*>(host())) menu->sendTo(menuStep);
 }
 
 void SectionMenu::sendMenuThenSection(int menuStep, int sectionStep) {
     if (menuStep != 0) sendMenu(menuStep);
-    gotoAndStop(sectionStep);
+    sendTo(sectionStep);
 }
 
 MovieSection::MovieSection(const ClipInit& init, Kind kind) : SectionMenu(init) {

@@ -101,7 +101,7 @@ void StartupRoot::toggleMainMovieHandler() {
         removeChild(mainMovieLoader.get());
         mainMovieLoader.reset();
     }
-    gotoAndStop(kMainMovieStep);
+    sendTo(kMainMovieStep);
     toLoad = !toLoad;
 }
 

@@ -134,13 +134,13 @@ TEST(NoteReadingExercise, EachQuestionStepArmsItsNoteAndWritesItsLine) {
         const ExerciseFamily& family = exercise.family();
         for (int step = 3; step <= 29; ++step) {
             const std::string& note = family.notes[static_cast<std::size_t>(step - 2)];
-            exercise.gotoAndStop(step);
+            exercise.sendTo(step);
             bool silent = family.ownHandlerNames.contains(note);
             EXPECT_EQ(stage.takeLog(), silent ? std::vector<std::string>{} : kMouseClicked) << note;
             EXPECT_TRUE(armedBy(*exercise.childByName("btn_" + note), exercise, family.handlerName(note))) << note;
             EXPECT_EQ(noteClip(exercise, note).playing(), family.con) << note;
         }
-        exercise.gotoAndStop(2);
+        exercise.sendTo(2);
         stage.takeLog();
         stage.press(exercise, "btn_cerrar_ej");
     }
@@ -165,8 +165,8 @@ TEST(NoteReadingExercise, ShownAgainAQuestionStillScoresOncePerPress) {
     NotesStage stage;
     NoteReadingExercise& exercise = stage.openAndPlay("ejer2con");
     for (int i = 0; i < 3; ++i) {
-        exercise.gotoAndStop(5);
-        exercise.gotoAndStop(2);
+        exercise.sendTo(5);
+        exercise.sendTo(2);
     }
     stage.press(exercise, "btn_A4");
     EXPECT_EQ(exercise.score(), 1);
@@ -180,7 +180,7 @@ TEST(NoteReadingExercise, ShownAgainAQuestionStillScoresOncePerPress) {
 TEST(NoteReadingExercise, SharpAndFlatAreTwoQuestions) {
     NotesStage stage;
     NoteReadingExercise& exercise = stage.openAndPlay("ejer1sin");
-    exercise.gotoAndStop(5);  // Gb4
+    exercise.sendTo(5);  // Gb4
     stage.press(exercise, "btn_Fs4");
     EXPECT_EQ(exercise.score(), 0) << "F-sharp 4 is asked at step 4, not yet shown";
     stage.press(exercise, "btn_Gb4");
@@ -191,7 +191,7 @@ TEST(NoteReadingExercise, SharpAndFlatAreTwoQuestions) {
 TEST(NoteReadingExercise, FlatFiveOfTheLevelThreeSinSetScoresLikeAnyNote) {
     NotesStage stage;
     NoteReadingExercise& exercise = stage.openAndPlay("ejer3sin");
-    exercise.gotoAndStop(16);
+    exercise.sendTo(16);
     EXPECT_EQ(stage.takeLog(), kMouseClicked);
     stage.press(exercise, "btn_Fb5");
     EXPECT_EQ(exercise.score(), 1);

@@ -49,7 +49,7 @@ protected:
         registerRandomNotePickers(rt.runtime().classes());
         host = rt.start(kPickerMovie);
         ASSERT_NE(host, nullptr);
-        host->gotoAndStop(1);
+        host->sendTo(1);
         rt.takeLog();
     }
     Clip& picker(const char* name) { return *host->childAs<Clip>(name); }
@@ -75,22 +75,22 @@ TEST_F(PickerTest, PlacedPickersRestAtTheirFirstStep) {
 TEST_F(PickerTest, AnswerRunJumpsEightStepsLater) {
     for (const char* name : {"slow", "fast"}) {
         SCOPED_TRACE(name);
-        picker(name).gotoAndPlay(2);
+        picker(name).playFrom(2);
         frames(7);
         EXPECT_EQ(host->currentStep(), 1);
         int expected = nextJump();
         frames(1);
         EXPECT_EQ(host->currentStep(), expected);
         EXPECT_FALSE(host->playing());
-        host->gotoAndStop(1);
+        host->sendTo(1);
     }
 }
 
 TEST_F(PickerTest, AfterItsJumpEachNoteClipKindMakesNoSecond) {
     Clip& slow = picker("slow");
     Clip& fast = picker("fast");
-    slow.gotoAndPlay(2);
-    fast.gotoAndPlay(2);
+    slow.playFrom(2);
+    fast.playFrom(2);
     frames(8);
     rt.takeLog();
     frames(40);
@@ -103,9 +103,9 @@ TEST_F(PickerTest, AfterItsJumpEachNoteClipKindMakesNoSecond) {
 
 TEST_F(PickerTest, ASecondHitRestartsTheAnswerRun) {
     Clip& fast = picker("fast");
-    fast.gotoAndPlay(2);
+    fast.playFrom(2);
     frames(5);
-    fast.gotoAndPlay(2);
+    fast.playFrom(2);
     frames(7);
     EXPECT_EQ(host->currentStep(), 1);
     frames(1);
@@ -113,12 +113,12 @@ TEST_F(PickerTest, ASecondHitRestartsTheAnswerRun) {
 }
 
 TEST_F(PickerTest, EntryRunTimesOutOnlyInTheTimingKind) {
-    picker("fast").gotoAndPlay(11);
+    picker("fast").playFrom(11);
     frames(60);
     EXPECT_EQ(host->currentStep(), 1) << "A4_431 has no time-out";
     EXPECT_EQ(picker("fast").currentStep(), 1);
 
-    picker("slow").gotoAndPlay(11);
+    picker("slow").playFrom(11);
     frames(35);
     EXPECT_EQ(host->currentStep(), 1);
     int expected = nextJump();
@@ -131,13 +131,13 @@ TEST_F(PickerTest, EntryRunTimesOutOnlyInTheTimingKind) {
 
 TEST_F(PickerTest, AHitDuringAnEntryRunReplacesItsTimeOut) {
     Clip& slow = picker("slow");
-    slow.gotoAndPlay(11);
+    slow.playFrom(11);
     frames(20);
-    slow.gotoAndPlay(2);
+    slow.playFrom(2);
     frames(8);
     int jumped = host->currentStep();
     EXPECT_NE(jumped, 1);
-    host->gotoAndStop(1);
+    host->sendTo(1);
     rt.takeLog();
     frames(60);
     EXPECT_EQ(host->currentStep(), 1);
@@ -162,7 +162,7 @@ TEST_F(PickerTest, APickerTakenOffItsExerciseMakesNoJump) {
     auto fast = host->sharedChild(&picker("fast"));
     host->removeChild(fast.get());
     RandomSource before = rt.runtime().random();
-    static_cast<Clip&>(*fast).gotoAndStop(10);
+    static_cast<Clip&>(*fast).sendTo(10);
     EXPECT_EQ(host->currentStep(), 1);
     EXPECT_EQ(before.uniform(), rt.runtime().random().uniform()) << "no number was drawn";
 }

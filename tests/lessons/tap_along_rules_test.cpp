@@ -71,7 +71,7 @@ TEST_F(Lesson, StopButtonAndTheHostsSendGoBackToTheReadyStepKeepingTheText) {
         TapAlongRoot& root = startedAtFirstNote();
         tapTimes(root, "clip_1", 2);
         ASSERT_FALSE(stage.runtime().mixer().playing().empty());
-        if (byHost) root.gotoAndStop(2);
+        if (byHost) root.sendTo(2);
         else stage.tap(root, "button_132");
         EXPECT_EQ(root.currentStep(), 2);
         EXPECT_FALSE(root.playing());

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Children, PlacedChildrenAreDrawnInLayerOrder) {
     EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "high"}));
-    root->gotoAndStop(2);
+    root->sendTo(2);
     EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "mid", "high"}));
 }
 
@@ -51,21 +51,21 @@ TEST_F(Children, CodeAddedChildrenGoOnTopAndNoStepRemovesThem) {
     auto extra = codeClip("extra");
     root->addChild(extra);
     EXPECT_FALSE(extra->placed());
-    root->gotoAndStop(2);  // mid is placed below the code-added child
+    root->sendTo(2);  // mid is placed below the code-added child
     EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "mid", "high", "extra"}));
-    root->gotoAndStop(6);
-    root->gotoAndStop(1);
+    root->sendTo(6);
+    root->sendTo(1);
     EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "high", "extra"}));
     EXPECT_EQ(extra->host(), root);
 }
 
 TEST_F(Children, AddingAChildAgainBringsItToFrontAndKeepsItPlaced) {
-    root->gotoAndStop(2);
+    root->sendTo(2);
     auto mid = root->sharedChild(root->childByName("mid"));
     root->addChild(mid);
     EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "high", "mid"}));
     EXPECT_TRUE(mid->placed());
-    root->gotoAndStop(5);  // its placement has ended, so the step removes it
+    root->sendTo(5);  // its placement has ended, so the step removes it
     EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "high"}));
 }
 
@@ -98,7 +98,7 @@ TEST_F(Children, AHostCannotBecomeItsOwnChild) {
 
 TEST_F(Children, ARemovedPlacedChildIsNotMadeAgainWhileItsPlacementLasts) {
     root->removeChild(root->childByName("low"));
-    root->gotoAndStop(3);
+    root->sendTo(3);
     EXPECT_EQ(root->childByName("low"), nullptr);
 }
 
@@ -107,11 +107,11 @@ TEST_F(Children, AClipCanTakeItselfOffInsideItsOwnScript) {
         if ((p.name() == "low" || p.name() == "mid") && step == 2) p.host()->removeChild(&p);
     };
     auto* low = root->childAs<Clip>("low");
-    low->gotoAndStop(2);
+    low->sendTo(2);
     EXPECT_EQ(root->childByName("low"), nullptr);
     EXPECT_EQ(low->host(), nullptr);
     // The same during a tick, while the stage walks its clips.
-    root->gotoAndStop(2);
+    root->sendTo(2);
     ASSERT_NE(root->childByName("mid"), nullptr);
     t.runtime().stage().tick();
     EXPECT_EQ(root->childByName("mid"), nullptr);

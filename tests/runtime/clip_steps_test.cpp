@@ -49,7 +49,7 @@ TEST_F(ClipSteps, PlacedChildrenFollowTheirStepRanges) {
         {3, {"a", "b", "btn"}}, {4, {"a", "b", "btn"}}, {5, {"b", "btn"}}, {7, {"btn"}}, {2, {"a", "btn"}},
     };
     for (const auto& c : cases) {
-        root->gotoAndStop(c.step);
+        root->sendTo(c.step);
         std::vector<std::string> names;
         for (const auto& child : root->children()) names.push_back(child->name());
         EXPECT_EQ(names, c.children) << "step " << c.step;
@@ -58,13 +58,13 @@ TEST_F(ClipSteps, PlacedChildrenFollowTheirStepRanges) {
 
 TEST_F(ClipSteps, ChildrenCoveredBeforeAndAfterKeepTheirIdentityAndState) {
     auto* a = root->childAs<Clip>("a");
-    a->gotoAndStop(3);
-    root->gotoAndStop(4);
+    a->sendTo(3);
+    root->sendTo(4);
     EXPECT_EQ(root->childAs<Clip>("a"), a);
     EXPECT_EQ(a->currentStep(), 3);
     EXPECT_FALSE(a->playing());
-    root->gotoAndStop(6);
-    root->gotoAndStop(1);
+    root->sendTo(6);
+    root->sendTo(1);
     auto* again = root->childAs<Clip>("a");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->currentStep(), 1);  // made anew, at its own step 1
@@ -75,17 +75,17 @@ TEST_F(ClipSteps, TheScriptRunsInsideTheSendAfterNewChildrenAreMade) {
     Probe::hook() = [&](Probe& p, int step) {
         if (&p == root && step == 3) p.runtime().log().write(p.childByName("b") ? "b is there" : "b is missing");
     };
-    root->gotoAndStop(3);
+    root->sendTo(3);
     t.runtime().log().write("send returned");
     EXPECT_EQ(t.takeLog(), (std::vector<std::string>{"b@1", "root@3", "b is there", "send returned"}));
 }
 
 TEST_F(ClipSteps, ASendToTheStepShownOnlyChangesPlaying) {
-    root->gotoAndStop(3);
+    root->sendTo(3);
     t.takeLog();
-    root->gotoAndPlay(3);
+    root->playFrom(3);
     EXPECT_TRUE(root->playing());
-    root->gotoAndStop(3);
+    root->sendTo(3);
     EXPECT_FALSE(root->playing());
     EXPECT_TRUE(t.takeLog().empty());
 }
@@ -93,7 +93,7 @@ TEST_F(ClipSteps, ASendToTheStepShownOnlyChangesPlaying) {
 TEST_F(ClipSteps, SendsAreClampedToTheClipsSteps) {
     const std::pair<int, int> cases[] = {{99, 10}, {11, 10}, {0, 1}, {-5, 1}, {7, 7}};
     for (auto [sent, shown] : cases) {
-        root->gotoAndStop(sent);
+        root->sendTo(sent);
         EXPECT_EQ(root->currentStep(), shown) << "sent to " << sent;
     }
 }
@@ -102,7 +102,7 @@ TEST_F(ClipSteps, ANewChildPlaysUnlessItsFirstScriptStopsIt) {
     Probe::hook() = [](Probe& p, int step) {
         if (p.name() == "b" && step == 1) p.stop();
     };
-    root->gotoAndStop(3);
+    root->sendTo(3);
     EXPECT_FALSE(root->childAs<Clip>("b")->playing());
     EXPECT_TRUE(root->childAs<Clip>("a")->playing());
 }
@@ -110,10 +110,10 @@ TEST_F(ClipSteps, ANewChildPlaysUnlessItsFirstScriptStopsIt) {
 TEST_F(ClipSteps, EndlessNestedSendsAreCutOffWithOneDebugLine) {
     Probe::hook() = [&](Probe& p, int step) {
         if (&p != root) return;
-        if (step == 8) p.gotoAndStop(9);
-        if (step == 9) p.gotoAndStop(8);
+        if (step == 8) p.sendTo(9);
+        if (step == 9) p.sendTo(8);
     };
-    root->gotoAndStop(8);
+    root->sendTo(8);
     auto log = t.takeLog();
     int cutOff = 0;
     for (const auto& line : log) cutOff += line.find("nested too deeply") != std::string::npos;
@@ -124,9 +124,9 @@ TEST_F(ClipSteps, EndlessNestedSendsAreCutOffWithOneDebugLine) {
 TEST_F(ClipSteps, AFirstScriptThatSendsItsHostOnWins) {
     // b's first script sends the root on: the root's own step-3 script is then stale and does not run.
     Probe::hook() = [&](Probe& p, int step) {
-        if (p.name() == "b" && step == 1) root->gotoAndStop(5);
+        if (p.name() == "b" && step == 1) root->sendTo(5);
     };
-    root->gotoAndStop(3);
+    root->sendTo(3);
     EXPECT_EQ(root->currentStep(), 5);
     EXPECT_EQ(t.takeLog(), (std::vector<std::string>{"b@1", "root@5"}));
 }

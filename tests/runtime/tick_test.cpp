@@ -59,9 +59,9 @@ TEST_F(Tick, AClipMovedEarlierInTheSameTickIsNotAdvancedAgain) {
         int stepAfterTick;
     };
     const Case cases[] = {
-        {"sent and playing", [](Clip& c) { c.gotoAndPlay(3); }, 3},
+        {"sent and playing", [](Clip& c) { c.playFrom(3); }, 3},
         {"sent and stopped, then played", [](Clip& c) {
-             c.gotoAndStop(3);
+             c.sendTo(3);
              c.play();
          }, 3},
         {"started", [](Clip& c) { c.play(); }, 1},

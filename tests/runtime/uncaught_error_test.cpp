@@ -31,7 +31,7 @@ TEST(UncaughtErrors, EndOnlyTheCodeThatRaisedThem) {
     bool laterEventRan = false;
     t.runtime().events().post([&] { laterEventRan = true; });
 
-    root->gotoAndStop(2);
+    root->sendTo(2);
     t.runtime().stage().click(*btn);
     t.runtime().stage().frame();
 

@@ -212,7 +212,7 @@ TEST_F(LauncherLife, ExitStepLeavesAnEmptyLoaderThatStaysEmpty) {
     ASSERT_NE(root, nullptr);
     ASSERT_TRUE(root->schedule().has_value());
     // Only something outside the movie plays it past its end step.
-    root->gotoAndStop(root->schedule()->endStep);
+    root->sendTo(root->schedule()->endStep);
     root->play();
     stage.frames(root->schedule()->exitStep - root->schedule()->endStep);
     EXPECT_EQ(movie(), nullptr);

@@ -157,7 +157,7 @@ struct NotesTrip {
     NotesSection& clip() { return stage.as<NotesSection>(section); }
     void sectionButton() { stage.click(section + "/btn_notas"); }
     void back() { stage.click(section + "/btn_regresar"); }
-    void launcherOpens() { clip().gotoAndStop(SectionMenu::kContentShownStep); }
+    void launcherOpens() { clip().sendTo(SectionMenu::kContentShownStep); }
 };
 
 struct NotesRow {
@@ -287,7 +287,7 @@ TEST(BringToFront, BackToTheClosedStepLeavesNoBackButtonBehind) {
         stage.toMenu();
         const std::string section = kMenu + "/" + c.section;
         stage.click(section + "/" + c.sectionButton);
-        if (c.content) stage.clip(section).gotoAndStop(SectionMenu::kContentShownStep);
+        if (c.content) stage.clip(section).sendTo(SectionMenu::kContentShownStep);
         stage.click(section + "/btn_regresar");
         Clip& clip = stage.clip(section);
         EXPECT_EQ(clip.currentStep(), SectionMenu::kClosedStep);
