@@ -36,7 +36,7 @@ using clave::monkey::StageSurvey;
 struct Options {
     std::uint64_t seed = 1;
     long commands = 10000;
-    long sessionLength = 2500;
+    long sessionLength = 1500;
     std::string device;
     std::string movie = "inicio";
     std::string writeScript;      // one session, its commands written here
@@ -144,7 +144,7 @@ private:
     // so the taps reach what is on top rather than the panel over it.
     std::string tapInside(const StageSurvey& survey, const clave::Stage& stage) {
         std::string command;
-        for (int attempt = 0; attempt < 4; ++attempt) {
+        for (int attempt = 0; attempt < 12; ++attempt) {
             auto last = static_cast<long>(survey.tapAreas.size()) - 1;
             const auto& area = survey.tapAreas[static_cast<std::size_t>(between(0, last))];
             std::string x = number(area.x + uniform() * area.w), y = number(area.y + uniform() * area.h);
