@@ -83,18 +83,16 @@ public:
         if (app_) app_->restart(profile_, appSeed, options_.movie);
         else app_ = std::make_unique<clave::testing::AppSession>(profile_, appSeed, out_, err_, options_.movie);
         clave::testing::AppSession& app = *app_;
-        std::ostringstream& out = out_;
-        std::ostringstream& err = err_;
-        out.str("");
+        out_.str("");
         std::size_t logSeen = 0;
+        StageSurvey survey = clave::monkey::surveyStage(app.runtime().stage().root(), app.device());
         for (long n = 0; n < count; ++n) {
-            StageSurvey survey = clave::monkey::surveyStage(app.runtime().stage().root(), app.device());
             std::string command = choose(survey, app.runtime().stage());
             commands_.push_back(command);
             if (!app.driver().execute(command, static_cast<int>(commands_.size())))
-                return fail("the driver refused it: " + err.str());
-            transcript_ += out.str();
-            out.str("");
+                return fail("the driver refused it: " + err_.str());
+            transcript_ += out_.str();
+            out_.str("");
             const auto& lines = app.runtime().log().lines();
             for (; logSeen < lines.size(); ++logSeen)
                 if (lines[logSeen].find("uncaught error") != std::string::npos && !askedFor(lines[logSeen]))
