@@ -1,9 +1,19 @@
 #include "movie_source.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace clave {
+
+namespace {
+
+// Whether `inner` is `outer` itself or lies below it; both are canonical.
+bool liesUnder(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+    auto [end, _] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+    return end == outer.end();
+}
+
+}  // namespace
 
 std::optional<std::string> DirectoryMovieSource::read(const std::string& name, std::string& error) const {
     std::filesystem::path file = folder_ / (name + ".json");
@@ -13,23 +23,42 @@ std::optional<std::string> DirectoryMovieSource::read(const std::string& name, s
         error = "no such movie file";
         return std::nullopt;
     }
+    // Links inside the folder may not lead out of it.
+    auto real = std::filesystem::canonical(file, ec);
+    std::error_code folderError;
+    auto realFolder = std::filesystem::canonical(folder_, folderError);
+    if (ec || folderError || !liesUnder(real, realFolder)) {
+        error = "leads outside the content folder";
+        return std::nullopt;
+    }
     if (!std::filesystem::is_regular_file(status)) {
         error = "not a regular file";
         return std::nullopt;
     }
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) {
-        error = ec ? "cannot read its size" : "file is larger than 16 MiB";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
+    // The size a file reports may lie (files under /proc report 0): read at
+    // most one byte past the limit, whatever it says.
+    std::ifstream in(real, std::ios::binary);
     if (!in) {
         error = "cannot open the file";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    std::string text;
+    constexpr std::size_t kChunk = 64 << 10;
+    while (in && text.size() <= kMaxFileBytes) {
+        std::size_t had = text.size();
+        text.resize(had + std::min<std::size_t>(kChunk, kMaxFileBytes + 1 - had));
+        in.read(text.data() + had, static_cast<std::streamsize>(text.size() - had));
+        text.resize(had + static_cast<std::size_t>(in.gcount()));
+    }
+    if (text.size() > kMaxFileBytes) {
+        error = "file is larger than 16 MiB";
+        return std::nullopt;
+    }
+    if (in.bad()) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::optional<std::string> MemoryMovieSource::read(const std::string& name, std::string& error) const {

@@ -41,12 +41,44 @@ TEST_P(BrokenMovieFiles, LeaveTheLoaderEmptyWithOneDebugLine) {
 const std::string kButton = R"(, "b": {"kind": "button"})";
 const std::string kDeep = std::string(100000, '[') + std::string(100000, ']');
 
+std::string repeated(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+// A `data` object nested `levels` deep.
+std::string deepData(int levels) {
+    return withRoot(R"({"steps": 1, "data": )" + repeated(R"({"a": )", levels) + "1" + repeated("}", levels) + "}");
+}
+
+// `clips` clips, each placing the next; the root "c00000" is the first.
+std::string clipChain(int clips) {
+    auto id = [](int i) {
+        std::string n = std::to_string(i);
+        return "c" + std::string(5 - n.size(), '0') + n;
+    };
+    std::string symbols;
+    for (int i = 0; i < clips; ++i) {
+        std::string placements =
+            i + 1 < clips ? R"([{"name": "n", "symbol": ")" + id(i + 1) + R"(", "from": 1, "to": 1}])" : "[]";
+        symbols += (i > 0 ? ", \"" : "\"") + id(i) + R"(": {"steps": 1, "placements": )" + placements + "}";
+    }
+    return R"({"format": 1, "root": "c00000", "symbols": {)" + symbols + "}}";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenMovieFiles,
     ::testing::Values(
         BrokenFile{"missing", "nothing", "", "no such movie file"},
         BrokenFile{"not json", "m", "{\"format\": 1,", "/: not valid JSON"},
-        BrokenFile{"deeply nested", "m", kDeep, "/: expected an object"},
+        BrokenFile{"deeply nested", "m", kDeep, "/: nested deeper than 64 levels"},
+        BrokenFile{"deeply nested data", "m", deepData(100000), "/: nested deeper than 64 levels"},
+        BrokenFile{"data one level too deep", "m", deepData(62), "/: nested deeper than 64 levels"},
+        BrokenFile{"long chain of clips", "m", clipChain(25000),
+                   "/symbols/c00063/placements/0/symbol: clips nest deeper than 64 levels"},
+        BrokenFile{"chain one clip too long", "m", clipChain(65),
+                   "/symbols/c00063/placements/0/symbol: clips nest deeper than 64 levels"},
         BrokenFile{"not an object", "m", "[1, 2]", "/: expected an object"},
         BrokenFile{"unknown key", "m", R"({"format": 1, "root": "r", "symbols": {}, "extra": 0})", "/extra: unknown key"},
         BrokenFile{"no format", "m", R"({"root": "r", "symbols": {}})", "/: missing \"format\""},
@@ -115,6 +147,15 @@ TEST(MovieFilesOnDisk, AreReadByRelativeNameUnderTheContentFolder) {
     EXPECT_FALSE(source.read("lecciones/dir", error).has_value());
     EXPECT_EQ(error, "not a regular file");
     std::filesystem::remove_all(folder);
+}
+
+TEST(MovieFiles, MayNestUpToTheLimit) {
+    TestRuntime t;
+    t.files().put("data", deepData(61));
+    t.files().put("chain", clipChain(64));
+    EXPECT_NE(t.runtime().movies().definition("data"), nullptr);
+    EXPECT_NE(t.runtime().movies().definition("chain"), nullptr);
+    EXPECT_TRUE(t.takeLog().empty());
 }
 
 TEST(MovieFiles, AreCheckedOnceAndKept) {
