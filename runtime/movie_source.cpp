@@ -35,29 +35,31 @@ std::optional<std::string> DirectoryMovieSource::read(const std::string& name, s
         error = "not a regular file";
         return std::nullopt;
     }
-    // The size a file reports may lie (files under /proc report 0): read at
-    // most one byte past the limit, whatever it says.
-    std::ifstream in(real, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
-        return std::nullopt;
-    }
-    std::string text;
-    constexpr std::size_t kChunk = 64 << 10;
-    while (in && text.size() <= kMaxFileBytes) {
-        std::size_t had = text.size();
-        text.resize(had + std::min<std::size_t>(kChunk, kMaxFileBytes + 1 - had));
-        in.read(text.data() + had, static_cast<std::streamsize>(text.size() - had));
-        text.resize(had + static_cast<std::size_t>(in.gcount()));
-    }
-    if (text.size() > kMaxFileBytes) {
-        error = "file is larger than 16 MiB";
-        return std::nullopt;
-    }
-    if (in.bad()) {
+    auto text = readAtMost(real, kMaxFileBytes);
+    if (!text) {
         error = "cannot read the file";
         return std::nullopt;
     }
+    if (text->size() > kMaxFileBytes) {
+        error = "file is larger than 16 MiB";
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Files under /proc report a size of 0 whatever they hold: only what is read counts.
+std::optional<std::string> readAtMost(const std::filesystem::path& file, std::size_t limit) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text;
+    constexpr std::size_t kChunk = 64 << 10;
+    while (in && text.size() <= limit) {
+        std::size_t had = text.size();
+        text.resize(had + std::min(kChunk, limit + 1 - had));
+        in.read(text.data() + had, static_cast<std::streamsize>(text.size() - had));
+        text.resize(had + static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) return std::nullopt;
     return text;
 }
 

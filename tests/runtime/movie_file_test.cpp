@@ -135,18 +135,83 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST(MovieFilesOnDisk, AreReadByRelativeNameUnderTheContentFolder) {
-    auto folder = std::filesystem::temp_directory_path() / ("clave-movies-" + std::to_string(::getpid()));
+// A content folder "movies" with a folder "outside" beside it, removed afterwards.
+class ContentFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder / "lecciones");
+        std::filesystem::create_directories(outside);
+        std::ofstream(outside / "x.json") << withRoot(R"({"steps": 3})");
+    }
+    void TearDown() override { std::filesystem::remove_all(base); }
+
+    std::optional<std::string> read(const std::string& name) { return DirectoryMovieSource(folder).read(name, error); }
+
+    std::filesystem::path base = std::filesystem::temp_directory_path() / ("clave-movies-" + std::to_string(::getpid()));
+    std::filesystem::path folder = base / "movies";
+    std::filesystem::path outside = base / "outside";
+    std::string error;
+};
+
+TEST_F(ContentFolder, ReadsFilesByRelativeName) {
     std::filesystem::create_directories(folder / "lecciones" / "dir.json");
     std::ofstream(folder / "lecciones" / "one.json") << withRoot(R"({"steps": 3})");
-    DirectoryMovieSource source(folder);
-    std::string error;
-    EXPECT_TRUE(source.read("lecciones/one", error).has_value());
-    EXPECT_FALSE(source.read("lecciones/two", error).has_value());
+    EXPECT_TRUE(read("lecciones/one").has_value());
+    EXPECT_FALSE(read("lecciones/two").has_value());
     EXPECT_EQ(error, "no such movie file");
-    EXPECT_FALSE(source.read("lecciones/dir", error).has_value());
+    EXPECT_FALSE(read("lecciones/dir").has_value());
     EXPECT_EQ(error, "not a regular file");
-    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ContentFolder, FollowsLinksThatStayInside) {
+    std::ofstream(folder / "lecciones" / "one.json") << withRoot(R"({"steps": 3})");
+    std::filesystem::create_symlink("lecciones/one.json", folder / "alias.json");
+    EXPECT_TRUE(read("alias").has_value()) << error;
+}
+
+TEST_F(ContentFolder, WorksThroughALinkedContentFolder) {
+    std::ofstream(folder / "one.json") << withRoot(R"({"steps": 3})");
+    std::filesystem::create_directory_symlink(folder, base / "linked");
+    std::string linkError;
+    EXPECT_TRUE(DirectoryMovieSource(base / "linked").read("one", linkError).has_value()) << linkError;
+}
+
+TEST_F(ContentFolder, RefusesLinksLeadingOut) {
+    std::filesystem::create_symlink("../outside/x.json", folder / "link.json");
+    std::filesystem::create_directory_symlink("../outside", folder / "away");
+    std::filesystem::create_symlink("/proc/self/pagemap", folder / "pagemap.json");
+    for (const char* name : {"link", "away/x", "pagemap"}) {
+        EXPECT_FALSE(read(name).has_value()) << name;
+        EXPECT_EQ(error, "leads outside the content folder") << name;
+    }
+}
+
+TEST_F(ContentFolder, RefusesFilesOverTheLimit) {
+    std::filesystem::resize_file(outside / "x.json", DirectoryMovieSource::kMaxFileBytes + 1);
+    std::filesystem::copy_file(outside / "x.json", folder / "huge.json");
+    EXPECT_FALSE(read("huge").has_value());
+    EXPECT_EQ(error, "file is larger than 16 MiB");
+}
+
+// /proc/self/pagemap reports a size of 0 and holds gigabytes (read in whole 8-byte entries).
+TEST(ReadAtMost, StopsOneBytePastTheLimitWhateverTheSizeSays) {
+    auto text = readAtMost("/proc/self/pagemap", 131071);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->size(), 131072u);
+    EXPECT_FALSE(readAtMost("/no/such/file", 10).has_value());
+}
+
+TEST_F(ContentFolder, ARefusalLeavesTheLoaderEmptyWithOneDebugLine) {
+    std::filesystem::create_symlink("../outside/x.json", folder / "link.json");
+    RuntimeOptions options;
+    options.movies = std::make_unique<DirectoryMovieSource>(folder);
+    Runtime runtime(std::move(options));
+    auto loader = std::make_shared<Loader>(runtime);
+    runtime.stage().root().addChild(loader);
+    loader->load("link");
+    runtime.stage().frame();
+    EXPECT_EQ(loader->content(), nullptr);
+    EXPECT_EQ(runtime.log().lines(), std::vector<std::string>{"movie link: leads outside the content folder"});
 }
 
 TEST(MovieFiles, MayNestUpToTheLimit) {
