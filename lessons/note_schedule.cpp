@@ -1,6 +1,5 @@
 #include "note_schedule.h"
 
-#include <cmath>
 #include <limits>
 
 #include "runtime/json_reader.h"
@@ -21,14 +20,14 @@ int wholeNumberFrom(const JsonNode& node, long long low) {
 }
 
 double finiteNumber(const JsonNode& node) {
-    if (!node.value().is_number() || !std::isfinite(node.value().get<double>())) node.fail("expected a finite number");
-    return node.value().get<double>();
+    if (!node.isNumber()) node.fail("expected a finite number");
+    return node.number();
 }
 
 std::string tapNoteName(const JsonNode& node) {
-    if (!node.value().is_string() || node.value().get_ref<const std::string&>().empty())
-        node.fail("expected the name of a tap note");
-    return node.value().get<std::string>();
+    std::string name = node.isString() ? node.text() : "";
+    if (name.empty()) node.fail("expected the name of a tap note");
+    return name;
 }
 
 NoteStep readNoteStep(const JsonNode& node, int earliest) {
@@ -50,13 +49,12 @@ NoteSchedule readSchedule(const JsonNode& data) {
     node.expectObject({"noteSteps", "unarmedNotes", "scoreIncrement", "endStep", "exitStep"});
     NoteSchedule schedule;
     JsonNode steps = node.required("noteSteps");
-    std::size_t count = steps.arraySize();
-    if (count == 0) steps.fail("a schedule has at least one note step");
+    if (steps.arraySize() == 0) steps.fail("a schedule has at least one note step");
     int earliest = kFirstNoteStepAllowed;
-    for (std::size_t i = 0; i < count; ++i) {
-        schedule.noteSteps.push_back(readNoteStep(steps.element(i), earliest));
+    steps.eachElement([&](const JsonNode& step) {
+        schedule.noteSteps.push_back(readNoteStep(step, earliest));
         earliest = schedule.noteSteps.back().step + 1;
-    }
+    });
     JsonNode unarmed = node.required("unarmedNotes");
     unarmed.eachElement([&](const JsonNode& note) { schedule.unarmedNotes.push_back(wholeNumberFrom(note, 1)); });
     schedule.scoreIncrement = finiteNumber(node.required("scoreIncrement"));
@@ -73,7 +71,7 @@ NoteSchedule readSchedule(const JsonNode& data) {
 
 std::optional<NoteSchedule> readNoteSchedule(const json& data, std::string& error) {
     try {
-        return readSchedule(JsonNode(data));
+        return readSchedule(JsonNode(&data));
     } catch (const JsonError& e) {
         error = e.what();
         return std::nullopt;

@@ -3,23 +3,25 @@
 #include <cmath>
 #include <algorithm>
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "class_registry.h"
 #include "json_reader.h"
+#include "simdjson_values.h"
 
 namespace clave {
 
 namespace {
 
-using nlohmann::json;
+using MovieNode = BasicJsonNode<simdjson::dom::element>;
 
 constexpr int kMaxSteps = 100000;
 constexpr double kMaxCoordinate = 1e6;
 constexpr int kMaxClipDepth = 64;  // clips inside clips, the root counting as one
 
-double coordinate(const JsonNode& r, const std::string& key) {
+double coordinate(const MovieNode& r, const std::string& key) {
     auto v = r.optional(key);
     if (!v) return 0;
     double d = v->number();
@@ -27,7 +29,7 @@ double coordinate(const JsonNode& r, const std::string& key) {
     return d;
 }
 
-std::string color(const JsonNode& r, const char* absent) {
+std::string color(const MovieNode& r, const char* absent) {
     auto c = r.optional("color");
     if (!c) return absent;
     std::string s = c->text();
@@ -37,18 +39,18 @@ std::string color(const JsonNode& r, const char* absent) {
     return s;
 }
 
-std::vector<Shape> readShapes(const JsonNode& symbol) {
+std::vector<Shape> readShapes(const MovieNode& symbol) {
     std::vector<Shape> shapes;
     auto list = symbol.optional("shapes");
     if (!list) return shapes;
     shapes.reserve(list->arraySize());
-    list->eachElement([&](const JsonNode& r) {
+    list->eachElement([&](const MovieNode& r) {
         r.expectObject({"x", "y", "w", "h", "color"});
         Shape s;
         s.x = coordinate(r, "x");
         s.y = coordinate(r, "y");
-        JsonNode w = r.required("w");
-        JsonNode h = r.required("h");
+        MovieNode w = r.required("w");
+        MovieNode h = r.required("h");
         s.w = w.number();
         s.h = h.number();
         if (s.w < 0) w.fail("must not be negative");
@@ -59,12 +61,12 @@ std::vector<Shape> readShapes(const JsonNode& symbol) {
     return shapes;
 }
 
-std::vector<Label> readLabels(const JsonNode& symbol) {
+std::vector<Label> readLabels(const MovieNode& symbol) {
     std::vector<Label> labels;
     auto list = symbol.optional("labels");
     if (!list) return labels;
     labels.reserve(list->arraySize());
-    list->eachElement([&](const JsonNode& r) {
+    list->eachElement([&](const MovieNode& r) {
         r.expectObject({"x", "y", "text", "size", "color"});
         Label l;
         l.x = coordinate(r, "x");
@@ -77,10 +79,10 @@ std::vector<Label> readLabels(const JsonNode& symbol) {
     return labels;
 }
 
-Placement readPlacement(const JsonNode& p, int steps) {
+Placement readPlacement(const MovieNode& p, int steps) {
     p.expectObject({"name", "symbol", "from", "to", "x", "y", "layer"});
     Placement pl;
-    JsonNode name = p.required("name");
+    MovieNode name = p.required("name");
     pl.name = name.text();
     if (pl.name.empty()) name.fail("an instance name must not be empty");
     pl.symbol = p.required("symbol").text();
@@ -92,22 +94,46 @@ Placement readPlacement(const JsonNode& p, int steps) {
     return pl;
 }
 
-SoundCue readSoundCue(const JsonNode& c, int steps) {
+SoundCue readSoundCue(const MovieNode& c, int steps) {
     c.expectObject({"step", "sound", "length"});
     SoundCue cue;
     cue.step = static_cast<int>(c.required("step").integer(1, steps));
-    JsonNode sound = c.required("sound");
+    MovieNode sound = c.required("sound");
     cue.sound = sound.text();
     if (cue.sound.empty()) sound.fail("a sound name must not be empty");
     if (auto length = c.optional("length")) cue.length = static_cast<int>(length->integer(0, 100000000));
     return cue;
 }
 
-// `data` is moved out of the document rather than copied: the document is thrown away after.
-Symbol readSymbol(const std::string& id, json& value, const JsonNode& r, const ClassRegistry& classes) {
+// A symbol's free data, for the classes, which read it with nlohmann; the
+// parser has already refused anything nested deeper than kMaxJsonDepth.
+nlohmann::json dataJson(simdjson::dom::element v) {
+    using Type = simdjson::dom::element_type;
+    switch (v.type()) {
+        case Type::OBJECT: {
+            nlohmann::json out = nlohmann::json::object();
+            for (auto member : simdjson::dom::object(v)) out[std::string(member.key)] = dataJson(member.value);
+            return out;
+        }
+        case Type::ARRAY: {
+            nlohmann::json out = nlohmann::json::array();
+            for (auto e : simdjson::dom::array(v)) out.push_back(dataJson(e));
+            return out;
+        }
+        case Type::STRING: return std::string(std::string_view(v));
+        case Type::INT64: return std::int64_t(v);
+        case Type::UINT64: return std::uint64_t(v);
+        case Type::DOUBLE: return double(v);
+        case Type::BOOL: return bool(v);
+        case Type::NULL_VALUE: break;
+    }
+    return nullptr;
+}
+
+Symbol readSymbol(std::string_view id, const MovieNode& r, const ClassRegistry& classes) {
     Symbol s;
     s.id = id;
-    if (!value.is_object()) r.fail("expected an object");
+    if (!r.isObject()) r.fail("expected an object");
     auto kindNode = r.optional("kind");
     std::string kind = kindNode ? kindNode->text() : "clip";
     if (kind == "clip") {
@@ -121,14 +147,15 @@ Symbol readSymbol(const std::string& id, json& value, const JsonNode& r, const C
         s.steps = static_cast<int>(r.required("steps").integer(1, kMaxSteps));
         if (auto list = r.optional("placements")) {
             s.placements.reserve(list->arraySize());
-            list->eachElement([&](const JsonNode& p) { s.placements.push_back(readPlacement(p, s.steps)); });
+            list->eachElement([&](const MovieNode& p) { s.placements.push_back(readPlacement(p, s.steps)); });
         }
         if (auto list = r.optional("sounds")) {
             s.sounds.reserve(list->arraySize());
-            list->eachElement([&](const JsonNode& c) { s.sounds.push_back(readSoundCue(c, s.steps)); });
+            list->eachElement([&](const MovieNode& c) { s.sounds.push_back(readSoundCue(c, s.steps)); });
         }
         if (auto d = r.optional("data")) {
-            if (!d->value().is_object()) d->fail("expected an object");
+            if (!d->isObject()) d->fail("expected an object");
+            s.data = dataJson(d->handle());
         }
     } else if (kind == "button") {
         r.expectObject({"kind", "shapes", "labels"});
@@ -147,12 +174,10 @@ Symbol readSymbol(const std::string& id, json& value, const JsonNode& r, const C
     }
     s.shapes = readShapes(r);
     s.labels = readLabels(r);
-    if (s.kind == Symbol::Kind::Clip)
-        if (auto it = value.find("data"); it != value.end()) s.data = std::move(*it);
     return s;
 }
 
-// A clip that places itself, directly or further down, would be built forever;
+// A placement of a symbol the file lacks cannot be built. A clip that places itself, directly or further down, would be built forever;
 // one that nests too deep would run out of stack when built, drawn or ticked.
 // Walked with a stack of its own, so a long chain of clips cannot run out of stack here.
 void checkNesting(const MovieDefinition& movie) {
@@ -161,8 +186,9 @@ void checkNesting(const MovieDefinition& movie) {
         std::size_t next = 0;  // the next placement to follow
         int tallestChild = 0;
     };
-    std::map<const Symbol*, int> heights;  // of finished symbols: 1 for one with no placements
-    std::set<const Symbol*> open;
+    std::unordered_map<const Symbol*, int> heights;  // of finished symbols: 1 for one with no placements
+    std::unordered_set<const Symbol*> open;
+    heights.reserve(movie.symbols.size());
     std::vector<Visit> stack;
     auto fail = [&](const Visit& at, std::size_t i, const std::string& what) {
         throw MovieError("/symbols/" + at.symbol->id + "/placements/" + std::to_string(i) + "/symbol: " + what);
@@ -185,6 +211,7 @@ void checkNesting(const MovieDefinition& movie) {
             std::size_t i = top.next++;
             const Placement& p = top.symbol->placements[i];
             const Symbol* child = movie.find(p.symbol);
+            if (child == nullptr) fail(top, i, "no symbol \"" + p.symbol + "\"");
             if (open.contains(child)) fail(top, i, "\"" + p.symbol + "\" would contain itself");
             auto done = heights.find(child);
             int depth = static_cast<int>(stack.size());
@@ -200,28 +227,23 @@ void checkNesting(const MovieDefinition& movie) {
     }
 }
 
-MovieDefinition readMovie(const std::string& name, json& document, const ClassRegistry& classes) {
-    JsonNode top(document);
+MovieDefinition readMovie(const std::string& name, simdjson::dom::element document, const ClassRegistry& classes) {
+    MovieNode top(document);
     top.expectObject({"format", "root", "symbols"});
-    JsonNode format = top.required("format");
+    MovieNode format = top.required("format");
     if (format.integer(0, 1000000) != MovieDefinition::kFormatVersion)
         format.fail("unsupported format version (this program reads " + std::to_string(MovieDefinition::kFormatVersion) +
                     ")");
 
     MovieDefinition movie;
     movie.name = name;
-    JsonNode symbols = top.required("symbols");
-    if (!symbols.value().is_object()) symbols.fail("expected an object");
-    for (auto& [id, value] : document["symbols"].items()) {
-        JsonNode sr = symbols.required(id);
-        movie.symbols.emplace_hint(movie.symbols.end(), id, readSymbol(id, value, sr, classes));
-    }
-    for (const auto& [id, s] : movie.symbols)
-        for (std::size_t i = 0; i < s.placements.size(); ++i)
-            if (movie.find(s.placements[i].symbol) == nullptr)
-                throw MovieError("/symbols/" + id + "/placements/" + std::to_string(i) + "/symbol: no symbol \"" +
-                                 s.placements[i].symbol + "\"");
-    JsonNode root = top.required("root");
+    top.required("symbols").eachMember([&](const MovieNode& symbol) {
+        std::string id(symbol.key());
+        auto [at, added] = movie.symbols.try_emplace(std::move(id));
+        if (!added) symbol.fail("duplicate key");
+        at->second = readSymbol(at->first, symbol, classes);
+    });
+    MovieNode root = top.required("root");
     movie.rootSymbol = root.text();
     const Symbol* rootSymbol = movie.find(movie.rootSymbol);
     if (rootSymbol == nullptr) root.fail("no symbol \"" + movie.rootSymbol + "\"");
@@ -255,8 +277,16 @@ bool isSafeMovieName(const std::string& name) {
 }
 
 MovieDefinition parseMovie(const std::string& name, const std::string& text, const ClassRegistry& classes) {
+    simdjson::dom::parser parser;
+    // Deep nesting is refused while parsing, before anything of it is kept.
+    // simdjson counts the document itself as one level more.
+    if (parser.allocate(text.size(), kMaxJsonDepth + 1) != simdjson::SUCCESS) throw MovieError("/: cannot be read");
+    simdjson::dom::element document;
+    auto error = parser.parse(text.data(), text.size()).get(document);
+    if (error == simdjson::DEPTH_ERROR)
+        throw MovieError("/: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    if (error != simdjson::SUCCESS) throw MovieError("/: not valid JSON");
     try {
-        json document = parseJsonText(text);
         return readMovie(name, document, classes);
     } catch (const JsonError& e) {
         throw MovieError(e.what());

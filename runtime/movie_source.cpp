@@ -52,6 +52,9 @@ std::optional<std::string> readAtMost(const std::filesystem::path& file, std::si
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text;
+    std::error_code ec;
+    auto reported = std::filesystem::file_size(file, ec);
+    if (!ec) text.reserve(std::min<std::uintmax_t>(reported, limit) + 1);  // a hint only
     constexpr std::size_t kChunk = 64 << 10;
     while (in && text.size() <= limit) {
         std::size_t had = text.size();
