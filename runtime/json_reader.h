@@ -107,28 +107,26 @@ public:
         if (!isObject()) fail("expected an object");
         kept_ = 0;
         std::size_t count = 0;
-        eachMember([&](const BasicJsonNode& member) {
+        unsigned long long seen = 0;  // bit i: allowed key i was there
+        Values::eachMember(value_, [&](std::string_view key, Handle value) {
             ++count;
-            bool known = false;
-            for (auto key : allowed) known = known || key == member.key_;
-            if (!known) member.fail("unknown key");
-            if (kept_ < members_.size()) members_[kept_++] = {member.key_, member.value_};
+            std::size_t i = 0;
+            for (auto known : allowed) {
+                if (sameKey(known, key)) break;
+                ++i;
+            }
+            if (i == allowed.size()) BasicJsonNode(value, this, key).fail("unknown key");
+            if (i < 64 && (seen >> i & 1) != 0) BasicJsonNode(value, this, key).fail("duplicate key");
+            if (i < 64) seen |= 1ull << i;
+            if (kept_ < members_.size()) members_[kept_++] = {key, value};
         });
         membersKept_ = count == kept_;
     }
-    // Every member in order, refusing a key given twice.
+    // Every member in order (repeated keys are the caller's to refuse).
     template <class F>
     void eachMember(F&& f) const {
         if (!isObject()) fail("expected an object");
-        std::array<std::string_view, kDuplicateCheckLimit> seen;
-        std::size_t count = 0;
-        Values::eachMember(value_, [&](std::string_view key, Handle value) {
-            BasicJsonNode member(value, this, key);
-            for (std::size_t i = 0; i < count; ++i)
-                if (seen[i] == key) member.fail("duplicate key");
-            if (count < seen.size()) seen[count++] = key;
-            f(member);
-        });
+        Values::eachMember(value_, [&](std::string_view key, Handle value) { f(BasicJsonNode(value, this, key)); });
     }
     // The value under `key`, which the object must have ("missing \"key\"").
     BasicJsonNode required(std::string_view key) const {
@@ -140,7 +138,7 @@ public:
     std::optional<BasicJsonNode> optional(std::string_view key) const {
         if (membersKept_) {
             for (std::size_t i = 0; i < kept_; ++i)
-                if (members_[i].first == key) return BasicJsonNode(members_[i].second, this, members_[i].first);
+                if (sameKey(members_[i].first, key)) return BasicJsonNode(members_[i].second, this, members_[i].first);
             return std::nullopt;
         }
         if (!isObject()) fail("expected an object");
@@ -189,9 +187,10 @@ public:
     }
 
 private:
-    // Objects with more keys (the symbol library) are checked for repeats by their reader;
-    // nlohmann's objects have none.
-    static constexpr std::size_t kDuplicateCheckLimit = 16;
+    // Keys are short and mostly differ in their first letter: that test saves most calls to memcmp.
+    static bool sameKey(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+    }
 
     BasicJsonNode(Handle value, const BasicJsonNode* parent, std::string_view key)
         : value_(value), parent_(parent), key_(key) {}

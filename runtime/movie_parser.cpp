@@ -21,7 +21,7 @@ constexpr int kMaxSteps = 100000;
 constexpr double kMaxCoordinate = 1e6;
 constexpr int kMaxClipDepth = 64;  // clips inside clips, the root counting as one
 
-double coordinate(const MovieNode& r, const std::string& key) {
+double coordinate(const MovieNode& r, std::string_view key) {
     auto v = r.optional(key);
     if (!v) return 0;
     double d = v->number();
