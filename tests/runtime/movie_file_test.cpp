@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"repeated key", "m", withRoot(R"({"steps": 1, "steps": 2})"), "/symbols/r/steps: duplicate key"},
         BrokenFile{"repeated symbol", "m", R"({"format": 1, "root": "r", "symbols": {"r": {"steps": 1}, "r": {"steps": 2}}})",
                    "/symbols/r: duplicate key"},
+        BrokenFile{"key with / and ~ in the path", "m", withRoot(R"({"steps": 1})", R"(, "a/b~c": {"kind": "sprite"})"),
+                   "/symbols/a~1b~0c/kind: unknown kind \"sprite\" (clip, button or text)"},
         BrokenFile{"no format", "m", R"({"root": "r", "symbols": {}})", "/: missing \"format\""},
         BrokenFile{"format of wrong type", "m", R"({"format": "1", "root": "r", "symbols": {}})",
                    "/format: expected a whole number"},
