@@ -107,17 +107,22 @@ SoundCue readSoundCue(const MovieNode& c, int steps) {
 
 // A symbol's free data, for the classes, which read it with nlohmann; the
 // parser has already refused anything nested deeper than kMaxJsonDepth.
-nlohmann::json dataJson(simdjson::dom::element v) {
+nlohmann::json dataJson(const MovieNode& node) {
     using Type = simdjson::dom::element_type;
+    simdjson::dom::element v = node.handle();
     switch (v.type()) {
         case Type::OBJECT: {
             nlohmann::json out = nlohmann::json::object();
-            for (auto member : simdjson::dom::object(v)) out[std::string(member.key)] = dataJson(member.value);
+            node.eachMember([&](const MovieNode& member) {
+                auto [at, added] = out.emplace(std::string(member.key()), nullptr);
+                if (!added) member.fail("duplicate key");
+                at.value() = dataJson(member);
+            });
             return out;
         }
         case Type::ARRAY: {
             nlohmann::json out = nlohmann::json::array();
-            for (auto e : simdjson::dom::array(v)) out.push_back(dataJson(e));
+            node.eachElement([&](const MovieNode& e) { out.push_back(dataJson(e)); });
             return out;
         }
         case Type::STRING: return std::string(std::string_view(v));
@@ -155,7 +160,7 @@ Symbol readSymbol(std::string_view id, const MovieNode& r, const ClassRegistry& 
         }
         if (auto d = r.optional("data")) {
             if (!d->isObject()) d->fail("expected an object");
-            s.data = dataJson(d->handle());
+            s.data = dataJson(*d);
         }
     } else if (kind == "button") {
         r.expectObject({"kind", "shapes", "labels"});

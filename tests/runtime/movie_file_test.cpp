@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"not an object", "m", "[1, 2]", "/: expected an object"},
         BrokenFile{"unknown key", "m", R"({"format": 1, "root": "r", "symbols": {}, "extra": 0})", "/extra: unknown key"},
         BrokenFile{"repeated key", "m", withRoot(R"({"steps": 1, "steps": 2})"), "/symbols/r/steps: duplicate key"},
+        BrokenFile{"repeated key in data", "m", withRoot(R"({"steps": 1, "data": {"k": [{"a": 1, "a": 2}]}})"),
+                   "/symbols/r/data/k/0/a: duplicate key"},
         BrokenFile{"repeated symbol", "m", R"({"format": 1, "root": "r", "symbols": {"r": {"steps": 1}, "r": {"steps": 2}}})",
                    "/symbols/r: duplicate key"},
         BrokenFile{"key with / and ~ in the path", "m", withRoot(R"({"steps": 1})", R"(, "a/b~c": {"kind": "sprite"})"),
