@@ -1,8 +1,7 @@
 #include "movie_parser.h"
 
-#include <cmath>
 #include <algorithm>
-#include <map>
+#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>

@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenFile{"missing", "nothing", "", "no such movie file"},
         BrokenFile{"not json", "m", "{\"format\": 1,", "/: not valid JSON"},
+        BrokenFile{"only spaces", "m", "  \n", "/: not valid JSON"},
+        BrokenFile{"not UTF-8", "m", withRoot(R"({"steps": 1, "data": {"k": ")" + std::string("\xff") + R"("}})"), "/: not valid JSON"},
         BrokenFile{"deeply nested", "m", kDeep, "/: nested deeper than 64 levels"},
         BrokenFile{"deeply nested data", "m", deepData(100000), "/: nested deeper than 64 levels"},
         BrokenFile{"data one level too deep", "m", deepData(62), "/: nested deeper than 64 levels"},
