@@ -203,7 +203,7 @@ private:
     std::size_t index_ = 0;  // in the parent array
     bool isElement_ = false;
     // The members that expectObject saw, when they were few enough to keep.
-    mutable std::array<std::pair<std::string_view, Handle>, 8> members_{};
+    mutable std::array<std::pair<std::string_view, Handle>, 12> members_{};
     mutable std::size_t kept_ = 0;
     mutable bool membersKept_ = false;
 };
