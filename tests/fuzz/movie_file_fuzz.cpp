@@ -1,10 +1,12 @@
 // Movie files: any text is read as the movie "m". A refused file writes one
 // debug line naming it and leaves its loader empty. An accepted one holds
 // what the runtime relies on (a root clip, placements of symbols of the same
-// file within their holder's steps, no clip inside itself); it is then loaded,
-// ticked, every object that answers clicks is clicked, and ticked again, with
-// the app's own classes: nothing may crash, every clip shows a step of its
-// own and every placed child belongs to a placement covering its host's step.
+// file within their holder's steps, no clip inside itself, data nested no
+// deeper than the reader allows); it is then loaded, ticked, every object
+// that answers clicks is clicked, and ticked again, with the app's own
+// classes: nothing may crash, every clip shows a step of its own and every
+// placed child belongs to a placement covering its host's step.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "fuzz_check.h"
 #include "platform/device.h"
 #include "runtime/clip.h"
+#include "runtime/json_reader.h"
 #include "runtime/loader.h"
 #include "runtime/movie_source.h"
 #include "runtime/runtime.h"
@@ -24,6 +27,20 @@ namespace {
 
 constexpr int kTicks = 30;
 constexpr std::size_t kMaxClicks = 64;
+
+// How deeply a value nests (a number or string: 1), found without recursion.
+int depthOf(const nlohmann::json& value) {
+    int deepest = 0;
+    std::vector<std::pair<const nlohmann::json*, int>> stack{{&value, 1}};
+    while (!stack.empty()) {
+        auto [v, depth] = stack.back();
+        stack.pop_back();
+        deepest = std::max(deepest, depth);
+        if (v->is_structured())
+            for (const auto& child : *v) stack.push_back({&child, depth + 1});
+    }
+    return deepest;
+}
 
 void checkDefinition(const clave::MovieDefinition& movie) {
     const clave::Symbol* root = movie.find(movie.rootSymbol);
@@ -35,6 +52,7 @@ void checkDefinition(const clave::MovieDefinition& movie) {
             FUZZ_CHECK(1 <= p.from && p.from <= p.to && p.to <= symbol.steps);
         }
     }
+    for (const auto& [id, symbol] : movie.symbols) FUZZ_CHECK(depthOf(symbol.data) <= clave::kMaxJsonDepth);
     // No clip inside itself: the symbols in an order where each comes after
     // every one it places (an iterative walk, as the chains may be long).
     std::set<std::string> done, open;
@@ -99,16 +117,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clave::registerAppClasses(runtime.classes(), *device);
 
     auto movie = runtime.movies().definition("m");
-    if (movie == nullptr) {
-        FUZZ_CHECK(runtime.log().lines().size() == 1);
-        FUZZ_CHECK(runtime.log().lines()[0].starts_with("movie m: "));
-        return 0;
-    }
-    checkDefinition(*movie);
-
     auto loader = std::make_shared<clave::Loader>(runtime);
     loader->setName("movie");
     runtime.stage().root().addChild(loader);
+    if (movie == nullptr) {
+        const auto lines = runtime.log().lines();
+        FUZZ_CHECK(lines.size() == 1 && lines[0].starts_with("movie m: "));
+        loader->load("m");
+        runtime.stage().frame();
+        FUZZ_CHECK(loader->content() == nullptr);
+        FUZZ_CHECK(runtime.log().lines().size() == 2 && runtime.log().lines()[1] == lines[0]);
+        runtime.stage().root().removeChild(loader.get());
+        return 0;
+    }
+    checkDefinition(*movie);
     loader->load("m");
     for (int i = 0; i < kTicks; ++i) runtime.stage().frame();
     checkStage(runtime.stage().root());
