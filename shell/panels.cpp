@@ -18,7 +18,9 @@ void Panel::armClosing(const char* control) {
 void Panel::armStoreLink(const char* control, std::string_view handlerName, std::string_view storeId) {
     std::string address = settings::storePageAddress(storeId);
     // The opener opens each address in a new window, as "_blank" asks.
-    arm(childByName(control), handlerName, [this, address](const ClickEvent&) { runtime().opener().open(address); });
+    arm(childByName(control), handlerName, [this, address](const ClickEvent&) {
+        openWebAddress(runtime().opener(), runtime().log(), address);
+    });
 }
 
 InstructionsPanel::InstructionsPanel(const ClipInit& init) : Panel(init, kOpenStep) {
