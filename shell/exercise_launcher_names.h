@@ -21,4 +21,21 @@ struct ExerciseLauncherName {
 
 const std::vector<ExerciseLauncherName>& exerciseLauncherNames();
 
+struct ExerciseLauncherSteps {
+    static constexpr int kIdleStep = 1;
+    static constexpr int kExerciseShownStep = 5;
+    static constexpr int kExerciseRunningStep = 6;
+};
+
+struct NotesChartLauncherSteps {
+    static constexpr int kIdleStep = 1;
+    static constexpr int kChartShownStep = 5;
+};
+
+// What the exercise launchers and the notes chart launcher share.
+struct NotesLauncherNames {
+    static constexpr const char* kChartLauncherClass = "CLIPNOTAS1ESP_7";
+    static constexpr const char* kOpenButton = "btn_notas_jalar";
+};
+
 }  // namespace clave
