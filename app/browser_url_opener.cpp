@@ -55,7 +55,8 @@ UrlOpening BrowserUrlOpener::open(const std::string& url) {
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return UrlOpening::failed(program + " was lost: " + std::strerror(errno));
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return UrlOpening::done();
-    if (WIFEXITED(status)) return UrlOpening::failed(program + " ended with status " + std::to_string(WEXITSTATUS(status)));
+    if (WIFEXITED(status))
+        return UrlOpening::failed(program + " ended with status " + std::to_string(WEXITSTATUS(status)));
     return UrlOpening::failed(program + " was ended by signal " + std::to_string(WTERMSIG(status)));
 }
 

@@ -13,6 +13,7 @@
 #include "printing_url_opener.h"
 #include "runtime/loader.h"
 #include "runtime/runtime.h"
+#include "shell/startup_root_names.h"
 #include "window/window_app.h"
 
 #ifndef CLAVE_MOVIES_DIR
@@ -21,11 +22,9 @@
 
 namespace {
 
-constexpr const char* kStartupMovie = "inicio";
-
 struct Options {
     std::string script;
-    std::string movie = kStartupMovie;
+    std::string movie = clave::StartupRootNames::kStartupMovie;
     std::string moviesDir = CLAVE_MOVIES_DIR;
     std::uint64_t seed = 1;
     bool echo = false;

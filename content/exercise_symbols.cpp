@@ -107,13 +107,13 @@ void writeExercise(MovieWriter& movie, const ExerciseClass& exercise) {
         std::string button = "key_" + note;
         movie.button(button, {{0, 0, kButtonW, kButtonH, kButtonColor}}, {{8, 8, caption(note), 14, "#ffffff"}});
         auto column = static_cast<double>(i % kButtonColumns), row = static_cast<double>(i / kButtonColumns);
-        clip.place(Names::noteButton(note), button, Steps::kFirstQuestionStep, Steps::kLastQuestionStep, kButtonX + kButtonPitchX * column,
-                   kButtonY + kButtonPitchY * row);
+        clip.place(Names::noteButton(note), button, Steps::kFirstQuestionStep, Steps::kLastQuestionStep,
+                   kButtonX + kButtonPitchX * column, kButtonY + kButtonPitchY * row);
     }
     clip.place(Names::kCloseButton, "exercise_close", Steps::kOpeningStep, Steps::kFinishStep, kWidth - 46, 6);
     if (family.con)
-        clip.place(Names::kErrorControl, "exercise_error", Steps::kFirstQuestionStep, Steps::kLastQuestionStep, kStaffX + kStaffW + 20,
-                   kStaffTop + 10);
+        clip.place(Names::kErrorControl, "exercise_error", Steps::kFirstQuestionStep, Steps::kLastQuestionStep,
+                   kStaffX + kStaffW + 20, kStaffTop + 10);
     clip.place(Names::kPlayControl, "exercise_play", Steps::kOpeningStep, Steps::kOpeningStep, 160, 110);
     // Notes outside the set, shown greyed at the opening step beside the staff.
     double furtherX = kStaffX + kStaffW + 30;

@@ -3,6 +3,7 @@
 #include "notes_content.h"
 #include "shell/main_root_names.h"
 #include "shell/section_names.h"
+#include "shell/startup_root_names.h"
 #include "shell_layout.h"
 
 namespace clave::content {
@@ -40,7 +41,7 @@ void writeChoiceSteps(MovieWriter& movie, ClipWriter& root) {
 
 void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, const ShellLayout& layout, int step) {
     std::string id = menuSymbolId(texts, layout);
-    ClipWriter& menu = movie.clip(id, SectionNames::kMenuClass, 5);
+    ClipWriter& menu = movie.clip(id, SectionNames::kMenuClass, MenuClipSteps::kLastStep);
     menu.shape({0, 0, layout.width, layout.height, kMenuColor})
         .label({12, layout.headerHeight / 2 - 8, texts.title, layout.textSize + 4, "#ffffff"});
     writeSections(movie, menu, texts, layout);
@@ -53,10 +54,11 @@ void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, con
 std::string startupMovie() {
     MovieWriter movie("startup");
     controlSymbol(movie, "enter", 200, 56, kButtonColor, "Entrar / Enter", 20);
-    movie.clip("startup", "StartupRoot", 5)
+    using Startup = StartupRootNames;
+    movie.clip("startup", Startup::kClass, Startup::kMainMovieStep)
         .shape({0, 0, 480, 640, kMenuColor})
         .label({24, 120, "Clave", 36, "#ffffff"})
-        .place("button_1", "enter", 1, 1, 140, 300);
+        .place(Startup::kEnterButton, "enter", Startup::kStartupStep, Startup::kStartupStep, 140, 300);
     return movie.render();
 }
 

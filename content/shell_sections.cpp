@@ -138,7 +138,8 @@ void writeSections(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts,
             section.place(Names::kMovieSectionButton, button, Steps::kClosedStep, Steps::kClosedStep, rowX, layout.rowY)
                 .place("page", page, Steps::kListStep, Kept::kContentHiddenStep, 0, 0)
                 .place(Names::kBackButton, back, Steps::kListStep, Steps::kListStep, backX, layout.barY)
-                .place(Names::kBackButton, back, Kept::kContentHiddenStep, Kept::kContentHiddenStep, backX, layout.barY);
+                .place(Names::kBackButton, back, Kept::kContentHiddenStep, Kept::kContentHiddenStep, backX,
+                       layout.barY);
             for (const LauncherNumber& l : launchersOf(s))
                 section.place(instanceOf(l), launcherSymbolId(l.className(), layout), Steps::kListStep,
                               kMovieSectionSteps, layout.movieX, layout.movieY, 1);
@@ -146,7 +147,8 @@ void writeSections(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts,
                 .place(Names::kMovieSectionButton, button, Kept::kClosedKeptStep, Kept::kClosedKeptStep, rowX,
                        layout.rowY);
         }
-        menu.place(info.instance, id, 1, 5, 0, 0);
+        // On every step of the menu clip.
+        menu.place(info.instance, id, MenuClipSteps::kAdSetUpStep, MenuClipSteps::kLastStep, 0, 0);
     }
 }
 

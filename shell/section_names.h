@@ -1,8 +1,18 @@
 #pragma once
 
-// The steps, class names and controls of the menu clip's sections, shared
+// The steps, class names and controls of the menu clip and its sections, shared
 // with the content tool, which lays the sections out.
 namespace clave {
+
+// The menu clip: the section menus send it to its ad steps.
+struct MenuClipSteps {
+    static constexpr int kAdSetUpStep = 1;
+    static constexpr int kPreloadStep = 2;
+    static constexpr int kReturnStep = 3;
+    static constexpr int kBannerOffStep = 4;
+    static constexpr int kQuietStep = 5;  // no script: reopening a kept section changes no ad
+    static constexpr int kLastStep = kQuietStep;
+};
 
 struct SectionSteps {
     static constexpr int kClosedStep = 1;

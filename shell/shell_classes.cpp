@@ -13,10 +13,11 @@
 namespace clave {
 
 void registerShellClasses(ClassRegistry& classes, platform::Device& device) {
-    classes.add("StartupRoot",
+    classes.add(StartupRootNames::kClass,
                 [&device](const ClipInit& init) { return std::make_shared<StartupRoot>(init, device); });
     classes.add<MainRoot>(MainRootNames::kClass);
-    classes.add(SectionNames::kMenuClass, [&device](const ClipInit& init) { return std::make_shared<MenuClip>(init, device); });
+    classes.add(SectionNames::kMenuClass,
+                [&device](const ClipInit& init) { return std::make_shared<MenuClip>(init, device); });
     classes.add(SectionNames::kLessonsClass,
                 [](const ClipInit& init) { return std::make_shared<MovieSection>(init, MovieSection::Kind::Lessons); });
     classes.add(SectionNames::kRhythmClass,
@@ -24,11 +25,11 @@ void registerShellClasses(ClassRegistry& classes, platform::Device& device) {
     classes.add<NotesSection>(SectionNames::kNotesClass);
     registerMovieLaunchers(classes);
     registerExerciseLaunchers(classes);
-    classes.add<CLIPNOTASESP1_10>("CLIPNOTASESP1_10");
-    classes.add<CLIPSNOTASESP_8>("CLIPSNOTASESP_8");
-    classes.add<InstructionsPanel>("CLIPINSTLECCESP_62");
-    classes.add<FirstMoreAppsPanel>("CLIPMASCOSASESP_95");
-    classes.add<SecondMoreAppsPanel>("CLIPMASESP_104");
+    classes.add<CLIPNOTASESP1_10>(NotesChartNames::kClass);
+    classes.add<CLIPSNOTASESP_8>(NotesPagerNames::kClass);
+    classes.add<InstructionsPanel>(InstructionsPanelNames::kClass);
+    classes.add<FirstMoreAppsPanel>(FirstMoreAppsPanelNames::kClass);
+    classes.add<SecondMoreAppsPanel>(SecondMoreAppsPanelNames::kClass);
 }
 
 }  // namespace clave

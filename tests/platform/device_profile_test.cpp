@@ -123,7 +123,7 @@ TEST(DeviceProfile, HelpShowsExactlyTheValuesThatAreTaken) {
     DeviceProfile p;
     std::string error;
     EXPECT_FALSE(p.apply("colour=red", error));
-    for (const std::string& key : keys) EXPECT_NE(error.find(key), std::string::npos) << key << " missing from: " << error;
+    for (const std::string& key : keys) EXPECT_NE(error.find(key), std::string::npos) << key << " not in: " << error;
 }
 
 TEST(Settings, StorePagesAreWebAddressesOfTheDetailsPage) {
