@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/exercise_launcher_names.h"
+
 // The steps, class names and instance names that the note-reading exercises
 // rely on, shared with the content tool, which lays the exercises out.
 namespace clave {
@@ -16,8 +18,8 @@ struct NoteReadingSteps {
     static constexpr int kFinishStep = 50;
     static constexpr int kRemovalStep = 55;
     // Of the host, the exercise launcher.
-    static constexpr int kHostIdleStep = 1;
-    static constexpr int kHostRunningStep = 6;
+    static constexpr int kHostIdleStep = ExerciseLauncherSteps::kIdleStep;
+    static constexpr int kHostRunningStep = ExerciseLauncherSteps::kExerciseRunningStep;
     // Of a note clip: the answer run after a right press, and the entry run
     // of a con exercise's question.
     static constexpr int kAnswerRunStep = 2;
