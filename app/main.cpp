@@ -36,6 +36,8 @@ struct Options {
 // so a later --device overrides an earlier one key by key.
 void addOptions(CLI::App& app, Options& options) {
     app.description("Clave: learn to read and play music. Without --headless the app runs in a window.");
+    // As before: an option given twice takes its last value.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_flag("--headless", options.headless, "drive the stage from commands, without a window");
     app.add_option("--script", options.script,
                    "read the driver's commands from FILE (with --headless); the first bad line ends the run "
