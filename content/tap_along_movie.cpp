@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <span>
+#include <stdexcept>
 
 #include "lesson_tables.h"
 #include "lessons/tap_along_names.h"
@@ -117,10 +119,19 @@ void addTapAlongMovies(std::vector<GeneratedMovie>& movies) {
         std::string title = style + " lesson " + std::to_string(launcher.movieNumber());
         movies.push_back({launcher.movieFile(), tapAlongMovie(title, scheduleOfLesson(lesson), TapAlongKind::Lesson)});
     }
-    for (auto [rows, title] : {std::pair{rockRhythmRows(), "Rock rhythm "}, std::pair{bluesRhythmRows(), "Blues rhythm "}})
-        for (std::size_t m = 0; m < rows.size(); ++m)
-            movies.push_back({rhythmMovieFile(rows[m]),
-                              tapAlongMovie(title + std::to_string(m + 1), rhythmSchedule(rows[m]), TapAlongKind::Rhythm)});
+    // So are the rhythm movies: each is the row that bears its launcher's name.
+    for (const LauncherNumber& launcher : allLaunchers()) {
+        if (launcher.kind != LauncherNumber::Kind::Rhythm) continue;
+        bool rock = launcher.n <= LauncherNumber::kPerStyle;
+        std::span<const RhythmRow> rows = rock ? rockRhythmRows() : bluesRhythmRows();
+        auto m = static_cast<std::size_t>(launcher.movieNumber());
+        std::string name = launcher.styleName() + std::to_string(m);
+        if (m > rows.size() || rows[m - 1].movie != name)
+            throw std::logic_error("no rhythm row for the launcher of " + launcher.movieFile());
+        std::string title = std::string(rock ? "Rock" : "Blues") + " rhythm " + std::to_string(m);
+        movies.push_back(
+            {launcher.movieFile(), tapAlongMovie(title, rhythmSchedule(rows[m - 1]), TapAlongKind::Rhythm)});
+    }
 }
 
 }  // namespace clave::content
