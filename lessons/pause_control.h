@@ -10,7 +10,6 @@ namespace clave {
 // on nothing but its host, and only through stop and play.
 class CLIPPARAR_PLAY_16 : public Clip, public PauseControlSteps, public PauseControlNames {
 public:
-
     explicit CLIPPARAR_PLAY_16(const ClipInit& init);
 
 private:

@@ -14,7 +14,6 @@ namespace clave {
 // the note schedule that comes with the movie file.
 class TapAlongRoot : public Clip, public TapAlongSteps, public TapAlongNames {
 public:
-
     explicit TapAlongRoot(const ClipInit& init);
 
     // None when the movie's schedule is unusable; the root then arms no tap note.

@@ -12,7 +12,6 @@ namespace clave {
 // class and hosts it as its own child until the exercise takes itself off.
 class ExerciseLauncher : public Clip, public ExerciseLauncherSteps, public NotesLauncherNames {
 public:
-
     ExerciseLauncher(const ClipInit& init, std::string exerciseClass);
 
     const std::string& exerciseClass() const { return exerciseClass_; }
@@ -27,7 +26,6 @@ private:
 // chart content that its chart shown step places.
 class NotesChartLauncher : public Clip, public NotesChartLauncherSteps, public NotesLauncherNames {
 public:
-
     explicit NotesChartLauncher(const ClipInit& init);
 
 private:

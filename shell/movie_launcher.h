@@ -30,7 +30,6 @@ struct LoadRequest {
 // shows it again, keeping it loaded for as long as the launcher exists.
 class MovieLauncher : public Clip, public MovieLauncherSteps, public MovieLauncherNames {
 public:
-
     MovieLauncher(const ClipInit& init, LauncherNumber number);
 
     const LauncherNumber& number() const { return number_; }
