@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace clave {
@@ -20,6 +21,10 @@ struct ExerciseLauncherName {
 };
 
 const std::vector<ExerciseLauncherName>& exerciseLauncherNames();
+
+// The name of an exercise class: vesk_ej_esp_<con|sin><level><variant>,
+// variant "", "bis" or "copy".
+std::string exerciseClassName(bool con, int level, std::string_view variant);
 
 struct ExerciseLauncherSteps {
     static constexpr int kIdleStep = 1;
