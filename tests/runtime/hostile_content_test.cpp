@@ -86,6 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& f) { fs::create_directories(f / "dir.json"); }, "not a regular file"},
         HostileCase{"empty file", "empty", [](const fs::path& f) { std::ofstream(f / "empty.json"); },
                     "/: not valid JSON"},
+        HostileCase{"file over the limit", "huge",
+                    [](const fs::path& f) {
+                        std::ofstream(f / "huge.json") << "{}";
+                        fs::resize_file(f / "huge.json", DirectoryMovieSource::kMaxFileBytes + 1);
+                    },
+                    "file is larger than 16 MiB"},
+        HostileCase{"link to a file that lies about its size", "pagemap",
+                    [](const fs::path& f) { fs::create_symlink("/proc/self/pagemap", f / "pagemap.json"); },
+                    "leads outside the content folder"},
         HostileCase{"16 MiB of nested arrays", "nested",
                     [](const fs::path& f) {
                         std::size_t half = DirectoryMovieSource::kMaxFileBytes / 2;
