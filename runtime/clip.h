@@ -67,19 +67,22 @@ protected:
 
 private:
     void show(int step);
-    void updatePlacements(int step);
+    // Brings the placed children from those of step `from` to those of `step`.
+    void updatePlacements(int from, int step);
     void startSounds(int step);
     void markMoved();
 
-    std::shared_ptr<const MovieDefinition> movie_;
-    const Symbol* symbol_;
-    int movieInstance_;
+    // What every tick reads comes first, next to the children.
     int totalSteps_;
     int currentStep_ = 0;
     bool playing_ = true;
     std::uint64_t lastMovedTick_ = 0;
+    std::shared_ptr<const MovieDefinition> movie_;
+    const Symbol* symbol_;
+    int movieInstance_;
     std::vector<StepScript> scripts_;  // indexed by step
     std::vector<std::shared_ptr<DisplayObject>> placedSlots_;  // indexed like the symbol's placements
+    bool unmadeCovered_ = false;  // a placement covering the step shown could not be made
 };
 
 }  // namespace clave
