@@ -1,13 +1,11 @@
 #include "movie_writer.h"
 
+#include "runtime/number_text.h"
+
 namespace clave::content {
 
 namespace {
-// Whole numbers are written without a point.
-Json number(double value) {
-    if (value == static_cast<double>(static_cast<long long>(value))) return static_cast<long long>(value);
-    return value;
-}
+Json number(double value) { return numberJson<Json>(value); }
 Json rectJson(const Rect& r) {
     return Json{{"x", number(r.x)}, {"y", number(r.y)}, {"w", number(r.w)}, {"h", number(r.h)}, {"color", r.color}};
 }
