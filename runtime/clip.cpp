@@ -32,7 +32,6 @@ Clip::Clip(const ClipInit& init)
       movie_(init.movie),
       symbol_(init.symbol),
       movieInstance_(init.movieInstance),
-      scripts_(static_cast<std::size_t>(totalSteps_) + 1),
       placedSlots_(init.symbol != nullptr ? init.symbol->placements.size() : 0) {}
 
 Clip::~Clip() = default;
@@ -51,6 +50,8 @@ void Clip::onStep(int step, StepScript script) {
                    std::to_string(totalSteps_) + " steps");
         return;
     }
+    // Made on the first script, so that clips without scripts cost no room for them.
+    if (scripts_.empty()) scripts_.resize(static_cast<std::size_t>(totalSteps_) + 1);
     scripts_[static_cast<std::size_t>(step)] = std::move(script);
 }
 
@@ -114,6 +115,7 @@ void Clip::show(int step) {
     // A newly placed child's first script may already have sent this clip on.
     if (currentStep_ != step) return;
     startSounds(step);
+    if (static_cast<std::size_t>(step) >= scripts_.size()) return;
     if (const auto& script = scripts_[static_cast<std::size_t>(step)])
         guardedCall(
             script, [&] { return className() + " at step " + std::to_string(step); },

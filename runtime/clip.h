@@ -80,7 +80,7 @@ private:
     std::shared_ptr<const MovieDefinition> movie_;
     const Symbol* symbol_;
     int movieInstance_;
-    std::vector<StepScript> scripts_;  // indexed by step
+    std::vector<StepScript> scripts_;  // indexed by step; empty while the clip has none
     std::vector<std::shared_ptr<DisplayObject>> placedSlots_;  // indexed like the symbol's placements
     bool unmadeCovered_ = false;  // a placement covering the step shown could not be made
 };

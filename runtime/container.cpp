@@ -90,35 +90,43 @@ bool Container::placedInDrawingOrder() const {
 // children that follow that one: what inserting them one by one would give.
 // The merge runs from the top down inside the children's own storage.
 void Container::mergePlaced(std::span<const PlacedArrival> arriving) {
-    std::vector<const PlacedArrival*> sorted;
+    struct Key {
+        int layer;
+        std::size_t placementIndex;
+        const std::shared_ptr<DisplayObject>* child;
+    };
+    std::vector<Key> sorted;
     sorted.reserve(arriving.size());
     for (const PlacedArrival& arrival : arriving) {
         arrival.child->placed_ = true;
         arrival.child->layer_ = arrival.layer;
         arrival.child->placementIndex_ = arrival.placementIndex;
-        sorted.push_back(&arrival);
+        sorted.push_back({arrival.layer, arrival.placementIndex, &arrival.child});
     }
-    std::sort(sorted.begin(), sorted.end(), [](const PlacedArrival* a, const PlacedArrival* b) {
-        return a->child->placedBelow(b->layer, b->placementIndex);
+    std::sort(sorted.begin(), sorted.end(), [](const Key& a, const Key& b) {
+        return a.layer < b.layer || (a.layer == b.layer && a.placementIndex < b.placementIndex);
     });
     std::size_t old = children_.size();
     children_.resize(old + sorted.size());
     std::size_t write = children_.size();
+    auto put = [&](std::shared_ptr<DisplayObject> child) {
+        child->indexInHost_ = --write;
+        children_[write] = std::move(child);
+    };
     auto top = sorted.end();  // the arriving ones below `top` are still to be written
     // Writes the arriving ones that go above `placed` (all that are left when it is none).
     auto emitAbove = [&](const DisplayObject* placed) {
         for (; top != sorted.begin(); --top) {
-            const PlacedArrival& highest = **std::prev(top);
+            const Key& highest = *std::prev(top);
             if (placed != nullptr && !placed->placedBelow(highest.layer, highest.placementIndex)) break;
-            children_[--write] = highest.child;
+            put(*highest.child);
         }
     };
     for (std::size_t i = old; i-- > 0 && top != sorted.begin();) {
         if (children_[i]->placed_) emitAbove(children_[i].get());
-        children_[--write] = std::move(children_[i]);
+        put(std::move(children_[i]));
     }
     emitAbove(nullptr);
-    renumberFrom(write);
     for (const PlacedArrival& arrival : arriving) {
         arrival.child->host_ = this;
         arrived(*arrival.child);
