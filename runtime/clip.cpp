@@ -97,10 +97,16 @@ void Clip::enter() {
 
 void Clip::advance() {
     markMoved();
-    show(currentStep_ >= totalSteps_ ? 1 : currentStep_ + 1);
+    showHeld(currentStep_ >= totalSteps_ ? 1 : currentStep_ + 1);
 }
 
 void Clip::show(int step) {
+    if (step == currentStep_) return;
+    auto keepAlive = shared_from_this();  // a script may take this clip off its host
+    showHeld(step);
+}
+
+void Clip::showHeld(int step) {
     if (step == currentStep_) return;
     SendDepth depth(runtime().sendDepth());
     if (depth.tooDeep()) {
@@ -108,7 +114,6 @@ void Clip::show(int step) {
                    " was abandoned");
         return;
     }
-    auto keepAlive = shared_from_this();  // a script may take this clip off its host
     int from = currentStep_;
     currentStep_ = step;
     updatePlacements(from, step);
