@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "step_changes.h"
+
 namespace clave {
 
 // A filled rectangle drawn by a clip or button, in its own coordinates.
@@ -55,6 +57,8 @@ struct Symbol {
     double textSize = 12;
     std::string text;
     nlohmann::json data = nlohmann::json::object();
+    // Worked out from the steps, placements and sounds once the movie is read.
+    StepChanges changes;
 };
 
 struct MovieDefinition {
