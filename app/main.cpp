@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     loader->setName("movie");
     runtime.stage().root().addChild(loader);
     loader->load(options.movie);
-    if (!options.headless) return clave::window::runWindow(runtime, std::cerr);
+    if (!options.headless) return clave::window::runWindow(runtime, device, std::cerr);
 
     clave::HeadlessDriver driver(runtime, std::cout, std::cerr);
     driver.setEcho(options.echo);

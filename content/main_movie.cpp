@@ -44,10 +44,12 @@ void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, con
 }  // namespace
 
 std::string startupMovie() {
+    // The start-up screens are the phone's shape; the window shows them so
+    // until a layout is chosen.
     MovieWriter movie("startup");
     controlSymbol(movie, "enter", 200, 56, kButtonColor, "Entrar / Enter", 20);
     movie.clip("startup", "StartupRoot", 5)
-        .shape({0, 0, 480, 640, kMenuColor})
+        .shape({0, 0, phoneLayout().width, phoneLayout().height, kMenuColor})
         .label({24, 120, "Clave", 36, "#ffffff"})
         .place("button_1", "enter", 1, 1, 140, 300);
     return movie.render();
@@ -56,7 +58,7 @@ std::string startupMovie() {
 std::string mainMovie() {
     MovieWriter movie("main");
     ClipWriter& root = movie.clip("main", "MainRoot", kMainRootSteps);
-    root.shape({0, 0, 480, 640, kMenuColor});
+    root.shape({0, 0, phoneLayout().width, phoneLayout().height, kMenuColor});
     writeChoiceSteps(movie, root);
     writeLaunchers(movie, phoneLayout());
     writeLaunchers(movie, tabletLayout());

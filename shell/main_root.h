@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/clip.h"
+#include "screen_sizes.h"
 
 namespace clave {
 
@@ -16,6 +19,13 @@ public:
 
     // 5 + 5 L on the phone, 6 + 5 L on the tablet, L the language index.
     static int languageMenuStep(bool tablet, int language) { return (tablet ? 6 : 5) + 5 * language; }
+
+    // What a step of the main root says of the choice made: the layout from
+    // its language choice step on, the language index at its menu steps.
+    enum class Layout { Phone, Tablet };
+    static std::optional<Layout> layoutAt(int step);
+    static std::optional<int> languageAt(int step);
+    static ScreenSize screenOf(Layout layout) { return layout == Layout::Phone ? kPhoneScreen : kTabletScreen; }
 
     explicit MainRoot(const ClipInit& init);
 

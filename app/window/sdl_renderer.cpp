@@ -86,10 +86,12 @@ void SdlRenderer::drawText(const DrawCommand& c) {
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &where);
 }
 
-void SdlRenderer::draw(const std::vector<DrawCommand>& commands) {
+void SdlRenderer::draw(const std::vector<DrawCommand>& commands, std::optional<SDL_Rect> clip) {
     error_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (clip) SDL_RenderSetClipRect(renderer_, &*clip);
     for (const DrawCommand& c : commands) {
         if (c.kind == DrawCommand::Kind::Text) {
             drawText(c);

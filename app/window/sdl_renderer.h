@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -23,9 +24,10 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears to black and draws the commands in order. A text that cannot be
-    // rendered is left out and named in error() (kept until the next draw).
-    void draw(const std::vector<DrawCommand>& commands);
+    // Clears to black and draws the commands in order, within clip when
+    // given. A text that cannot be rendered is left out and named in error()
+    // (kept until the next draw).
+    void draw(const std::vector<DrawCommand>& commands, std::optional<SDL_Rect> clip = std::nullopt);
     const std::string& error() const { return error_; }
 
 private:

@@ -66,7 +66,7 @@ void ShellStage::click(const std::string& path) {
     runtime_->stage().click(*target);
 }
 
-DisplayObject* ShellStage::tapTarget(const std::string& path) {
+Point ShellStage::middleOf(const std::string& path) {
     DisplayObject* object = find(path);
     if (object == nullptr) throw std::runtime_error("nothing at " + path);
     Point at = object->stagePosition();
@@ -74,8 +74,10 @@ DisplayObject* ShellStage::tapTarget(const std::string& path) {
         const Shape& s = symbol->shapes.front();
         at = {at.x + s.x + s.w / 2, at.y + s.y + s.h / 2};
     }
-    return runtime_->stage().hitTest(at);
+    return at;
 }
+
+DisplayObject* ShellStage::tapTarget(const std::string& path) { return runtime_->stage().hitTest(middleOf(path)); }
 
 StartupRoot& ShellStage::startup() { return as<StartupRoot>("movie/content"); }
 

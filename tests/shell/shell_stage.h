@@ -47,6 +47,8 @@ public:
     }
     // A click on the object at `path`; fails the test when there is none.
     void click(const std::string& path);
+    // The stage point at the middle of what `path` draws (its first shape).
+    Point middleOf(const std::string& path);
     // The topmost object that answers a tap at the middle of what `path` draws.
     DisplayObject* tapTarget(const std::string& path);
 
