@@ -54,21 +54,34 @@ class Painter {
 public:
     explicit Painter(DeviceOverlay& overlay) : overlay_(overlay) {}
 
-    void rect(double x, double y, double w, double h, Rgb color) {
-        overlay_.drawing.push_back({DrawCommand::Kind::Rect, x, y, w, h, color, {}, 0});
+    void rect(double x, double y, double w, double h, Rgb color, double radius = 0) {
+        DrawCommand c{radius > 0 ? DrawCommand::Kind::RoundRect : DrawCommand::Kind::Rect, x, y, w, h, color, {}, 0};
+        c.radius = radius;
+        overlay_.drawing.push_back(std::move(c));
     }
-    void text(double x, double y, double size, Rgb color, std::string_view text) {
-        overlay_.drawing.push_back({DrawCommand::Kind::Text, x, y, 0, 0, color, std::string(text), size});
+    void outlined(double x, double y, double w, double h, Rgb fill, Rgb outline, double radius) {
+        DrawCommand c{DrawCommand::Kind::RoundRect, x, y, w, h, fill, {}, 0};
+        c.radius = radius;
+        c.outline = outline;
+        c.outlineWidth = 1;
+        overlay_.drawing.push_back(std::move(c));
     }
-    void centred(double centreX, double y, double size, Rgb color, std::string_view line) {
-        text(centreX - textWidth(line, size) / 2, y, size, color, line);
+    void ellipse(double x, double y, double w, double h, Rgb color) {
+        overlay_.drawing.push_back({DrawCommand::Kind::Ellipse, x, y, w, h, color, {}, 0});
+    }
+    // x is the text's left edge, or its middle when centred.
+    void text(double x, double y, double size, Rgb color, std::string_view text, bool centre = false,
+              bool bold = false) {
+        DrawCommand c{DrawCommand::Kind::Text, x, y, 0, 0, color, std::string(text), size};
+        c.align = centre ? Label::Align::Center : Label::Align::Left;
+        c.bold = bold;
+        overlay_.drawing.push_back(std::move(c));
     }
     // A wrapped paragraph from x, y; returns where the next line would begin.
     double paragraph(double x, double y, double width, double size, double leading, Rgb color, std::string_view body,
-                     bool centre = false) {
+                     bool centre = false, bool bold = false) {
         for (const std::string& line : wrap(body, size, width)) {
-            if (centre) centred(x + width / 2, y, size, color, line);
-            else text(x, y, size, color, line);
+            text(centre ? x + width / 2 : x, y, size, color, line, centre, bold);
             y += size * leading;
         }
         return y;
@@ -76,15 +89,14 @@ public:
     // A button with its caption in the middle, answering with action.
     void button(double x, double y, double w, double h, Rgb fill, Rgb border, Rgb ink, double size,
                 std::string_view caption, OverlayAction action) {
-        rect(x, y, w, h, border);
-        rect(x + 1, y + 1, w - 2, h - 2, fill);
-        centred(x + w / 2, y + (h - size) / 2, size, ink, caption);
+        outlined(x, y, w, h, fill, border, 8);
+        text(x + w / 2, y + (h - size) / 2, size, ink, caption, true, true);
         region(x, y, w, h, action);
     }
     void badge(double x, double y, std::string_view caption) {
         constexpr double size = 11;
-        rect(x, y, textWidth(caption, size) + 10, size + 8, kBadge);
-        text(x + 5, y + 4, size, kInk, caption);
+        rect(x, y, textWidth(caption, size) + 12, size + 8, kBadge, 4);
+        text(x + 6, y + 4, size, kInk, caption, false, true);
     }
     void region(double x, double y, double w, double h, OverlayAction action) {
         overlay_.regions.push_back({x, y, w, h, action});
@@ -119,10 +131,10 @@ void drawBanner(Painter& paint, const platform::BannerView& banner, const Screen
     // One placed off the screen, as the start-up banner is, is never seen.
     if (x >= a.x + a.width || y >= a.y + a.height || x + w <= a.x || y + h <= a.y) return;
     paint.rect(x, y, w, h, kRule);
-    paint.rect(x, y + 1, w, h - 2, kCard);
+    paint.rect(x, y, w, h - 1, kCard);
     paint.badge(x + 10, y + (h - 19) / 2, texts.testAd);
     double size = h >= 60 ? 17 : 14;
-    paint.text(x + 10 + textWidth(texts.testAd, 11) + 22, y + (h - size) / 2, size, kInk, texts.bannerText);
+    paint.text(x + 10 + textWidth(texts.testAd, 11) + 24, y + (h - size) / 2, size, kInk, texts.bannerText);
     paint.region(x, y, w, h, OverlayAction::None);  // nobody taps the simulated banner
 }
 
@@ -132,17 +144,18 @@ void drawInterstitial(Painter& paint, const ScreenArea& a, const OverlayTexts& t
     // The close control, top right, as every interstitial has it.
     constexpr double closeSize = 40;
     double cx = a.x + a.width - closeSize - 12, cy = a.y + 12;
-    paint.rect(cx, cy, closeSize, closeSize, Rgb{60, 64, 67});
-    paint.centred(cx + closeSize / 2, cy + 4, 28, kWhite, "×");
+    paint.ellipse(cx, cy, closeSize, closeSize, Rgb{60, 64, 67});
+    paint.text(cx + closeSize / 2, cy + 5, 26, kWhite, "×", true);
     paint.region(cx - 6, cy - 6, closeSize + 12, closeSize + 12, OverlayAction::CloseInterstitial);
     // The ad itself: a picture with its headline.
     double margin = std::min(48.0, a.width / 10);
     double pw = a.width - 2 * margin, ph = std::min(a.height * 0.55, pw * 0.9);
     double px = a.x + margin, py = a.y + (a.height - ph) / 2;
-    paint.rect(px, py, pw, ph, kAccent);
-    paint.rect(px, py + ph * 0.62, pw, ph * 0.38, Rgb{23, 78, 166});
+    paint.rect(px, py, pw, ph, Rgb{23, 78, 166}, 16);
+    paint.rect(px, py, pw, ph * 0.62, kAccent, 16);
+    paint.rect(px, py + ph * 0.62 - 16, pw, 16, kAccent);  // square where the two halves meet
     double headline = std::min(40.0, pw / 10);
-    paint.centred(px + pw / 2, py + ph * 0.3 - headline / 2, headline, kWhite, texts.interstitialHeadline);
+    paint.text(px + pw / 2, py + ph * 0.31 - headline / 2, headline, kWhite, texts.interstitialHeadline, true, true);
     double size = std::min(20.0, pw / 22);
     paint.paragraph(px + 16, py + ph * 0.62 + (ph * 0.38 - size) / 2 - size * 0.6, pw - 32, size, 1.3, kWhite,
                     texts.interstitialText, true);
@@ -151,7 +164,7 @@ void drawInterstitial(Painter& paint, const ScreenArea& a, const OverlayTexts& t
 // A dialog card in the middle of the area; returns its top left.
 Point card(Painter& paint, const ScreenArea& a, double w, double h) {
     double x = a.x + (a.width - w) / 2, y = a.y + std::max(16.0, (a.height - h) / 2);
-    paint.rect(x, y, w, h, kCard);
+    paint.rect(x, y, w, h, kCard, 16);
     return {x, y};
 }
 
@@ -163,7 +176,7 @@ void drawStoreDialog(Painter& paint, const ScreenArea& a, const OverlayTexts& te
     double bodyLines = double(wrap(texts.storeText, bodySize, inner).size());
     double h = pad + titleLines * titleSize * 1.3 + 12 + bodyLines * bodySize * 1.4 + 20 + 40 + 12;
     Point at = card(paint, a, w, h);
-    double y = paint.paragraph(at.x + pad, at.y + pad, inner, titleSize, 1.3, kInk, texts.storeTitle);
+    double y = paint.paragraph(at.x + pad, at.y + pad, inner, titleSize, 1.3, kInk, texts.storeTitle, false, true);
     paint.paragraph(at.x + pad, y + 12, inner, bodySize, 1.4, kSubtleInk, texts.storeText);
     double bw = textWidth(texts.storeClose, 15) + 32;
     paint.button(at.x + w - pad - bw + 12, at.y + h - 52, bw, 40, kCard, kCard, kAccent, 15, texts.storeClose,
@@ -183,13 +196,13 @@ void drawConsentForm(Painter& paint, const ScreenArea& a, const OverlayTexts& te
     Point at = card(paint, a, w, h);
     double x = at.x + pad, y = at.y + pad;
     // The app's mark, then what it asks.
-    paint.rect(x, y, 40, 40, Rgb{58, 123, 213});
-    paint.centred(x + 20, y + 8, 22, kWhite, "C");
-    paint.text(x + 52, y + 10, 18, kInk, "Clave");
+    paint.rect(x, y, 40, 40, Rgb{58, 123, 213}, 10);
+    paint.text(x + 20, y + 8, 22, kWhite, "C", true, true);
+    paint.text(x + 52, y + 10, 18, kInk, "Clave", false, true);
     y = paint.paragraph(x, y + 52, inner, headingSize, 1.3, kInk, texts.consentHeading) + 14;
     for (const std::string& purpose : texts.consentPurposes) {
-        paint.rect(x, y + 1, iconSize, iconSize, Rgb{232, 240, 254});
-        paint.rect(x + 6, y + 7, iconSize - 12, iconSize - 12, kAccent);
+        paint.ellipse(x, y - 1, iconSize, iconSize, Rgb{232, 240, 254});
+        paint.ellipse(x + 5, y + 4, iconSize - 10, iconSize - 10, kAccent);
         y = paint.paragraph(x + iconSize + iconGap, y, inner - iconSize - iconGap, purposeSize, 1.35, kInk, purpose) + 12;
     }
     paint.rect(x, y, inner, 1, kRule);

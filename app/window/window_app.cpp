@@ -48,6 +48,13 @@ std::vector<DrawCommand> toWindow(std::vector<DrawCommand> commands, const ViewT
         c.w *= t.scale;
         c.h *= t.scale;
         c.size *= t.scale;
+        c.radius *= t.scale;
+        c.outlineWidth *= t.scale;
+        c.lineWidth *= t.scale;
+        for (ShapePoint& q : c.points) {
+            Point w = t.toWindow({q.x, q.y});
+            q = {w.x, w.y};
+        }
     }
     return commands;
 }
