@@ -20,7 +20,7 @@ const Symbol* symbolOf(const DisplayObject& object) {
 }
 }  // namespace
 
-ShellStage::ShellStage(const std::string& deviceSettings) {
+ShellStage::ShellStage(const std::string& deviceSettings, const std::string& movie) {
     RuntimeOptions options;
     options.movies = std::make_unique<DirectoryMovieSource>(CLAVE_MOVIES_DIR);
     auto opener = std::make_unique<RecordingUrlOpener>();
@@ -35,7 +35,7 @@ ShellStage::ShellStage(const std::string& deviceSettings) {
     auto loader = std::make_shared<Loader>(*runtime_);
     loader->setName("movie");
     runtime_->stage().root().addChild(loader);
-    loader->load("inicio");
+    loader->load(movie);
     frame();
 }
 

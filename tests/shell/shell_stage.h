@@ -27,7 +27,8 @@ public:
     static constexpr const char* kMainRoot = "movie/content/main/content";
     static constexpr const char* kMenu = "movie/content/main/content/menu";
 
-    explicit ShellStage(const std::string& deviceSettings = "");
+    // The start-up movie, or another movie file opened alone.
+    explicit ShellStage(const std::string& deviceSettings = "", const std::string& movie = "inicio");
     ~ShellStage();
 
     Runtime& runtime() { return *runtime_; }

@@ -29,8 +29,8 @@ protected:
         stage.reset();
         SDL_Quit();
     }
-    void open(const std::string& device = "") {
-        stage = std::make_unique<ShellStage>(device);
+    void open(const std::string& device = "", const std::string& movie = "inicio") {
+        stage = std::make_unique<ShellStage>(device, movie);
         app = std::make_unique<WindowApp>(stage->runtime(), stage->device(), err);
         ASSERT_TRUE(app->open()) << err.str();
         frames(1);
@@ -89,6 +89,13 @@ TEST_F(WindowAppTest, OpensShowingTheStartUpScreensWhole) {
     EXPECT_EQ(app->transform().scale, 1);
     EXPECT_EQ(app->transform().offsetX, 0);
     EXPECT_EQ(app->transform().offsetY, 0);
+}
+
+TEST_F(WindowAppTest, AMovieOpenedAloneGetsAWindowOfItsOwnSize) {
+    open("", "lecciones/blues1");
+    EXPECT_EQ(windowSize(), (WindowSize{480, 320}));
+    clickPath("movie/content/button_30");
+    EXPECT_TRUE(stage->clip("movie/content").playing());
 }
 
 struct ConsentCase {
