@@ -237,6 +237,19 @@ DeviceOverlay buildDeviceOverlay(const platform::Device& device, const ScreenAre
     return overlay;
 }
 
+std::vector<DrawCommand> screenDrawList(const Container& stageRoot, const DeviceOverlay& overlay,
+                                        const ScreenArea& area) {
+    std::vector<DrawCommand> list = buildDrawList(stageRoot);
+    list.insert(list.end(), overlay.drawing.begin(), overlay.drawing.end());
+    if (area.x == 0 && area.y == 0) return list;
+    for (DrawCommand& c : list) {
+        c.x -= area.x;
+        c.y -= area.y;
+        for (ShapePoint& p : c.points) p = {p.x - area.x, p.y - area.y};
+    }
+    return list;
+}
+
 bool performOverlayAction(platform::Device& device, OverlayAction action) {
     switch (action) {
         case OverlayAction::ConsentYes: return device.consent().answerForm(true);

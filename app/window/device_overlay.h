@@ -38,6 +38,11 @@ struct DeviceOverlay {
 // English, the simulated device's own language.
 DeviceOverlay buildDeviceOverlay(const platform::Device& device, const ScreenArea& area);
 
+// What the screen shows: the stage's drawing with the device's screens over
+// it, moved so that the area's top left is at 0, 0.
+std::vector<DrawCommand> screenDrawList(const Container& stageRoot, const DeviceOverlay& overlay,
+                                        const ScreenArea& area);
+
 // Does what the driver's "consent yes|no", "interstitial close" and
 // "services close" do; false when that screen is no longer there.
 bool performOverlayAction(platform::Device& device, OverlayAction action);

@@ -6,8 +6,6 @@
 #include <string>
 #include <variant>
 
-#include <SDL_ttf.h>
-
 #include "audio_output.h"
 #include "draw_list.h"
 #include "font_locator.h"
@@ -38,27 +36,6 @@ namespace {
 
 int sdlInt(double v) { return static_cast<int>(std::lround(v)); }
 
-// Draws the stage and the device's screens through the window's transform:
-// positions and text sizes scaled, so texts stay sharp at any window size.
-std::vector<DrawCommand> toWindow(std::vector<DrawCommand> commands, const ViewTransform& t) {
-    for (DrawCommand& c : commands) {
-        Point p = t.toWindow({c.x, c.y});
-        c.x = p.x;
-        c.y = p.y;
-        c.w *= t.scale;
-        c.h *= t.scale;
-        c.size *= t.scale;
-        c.radius *= t.scale;
-        c.outlineWidth *= t.scale;
-        c.lineWidth *= t.scale;
-        for (ShapePoint& q : c.points) {
-            Point w = t.toWindow({q.x, q.y});
-            q = {w.x, w.y};
-        }
-    }
-    return commands;
-}
-
 // What a press went down on: a screen of the device, or an object of the stage.
 using PressTarget = std::variant<std::monostate, OverlayAction, std::weak_ptr<DisplayObject>>;
 
@@ -70,7 +47,6 @@ struct WindowApp::Session {
         painter.reset();
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
-        if (ttf) TTF_Quit();
     }
 
     bool cannotOpen(const std::string& why) {
@@ -138,11 +114,9 @@ struct WindowApp::Session {
     }
 
     void draw() {
-        std::vector<DrawCommand> list = buildDrawList(runtime.stage().root());
-        list.insert(list.end(), overlay.drawing.begin(), overlay.drawing.end());
-        SDL_Rect clip{sdlInt(view.offsetX), sdlInt(view.offsetY), sdlInt(view.area.width * view.scale),
-                      sdlInt(view.area.height * view.scale)};
-        painter->draw(toWindow(std::move(list), view), clip);
+        // The painter fits the area to the window as view does: scaled whole, centred.
+        painter->setStageSize(sdlInt(view.area.width), sdlInt(view.area.height));
+        painter->draw(screenDrawList(runtime.stage().root(), overlay, view.area));
         if (painter->error() != lastDrawError && !painter->error().empty())
             runtime.log().write("window: " + painter->error());
         lastDrawError = painter->error();
@@ -152,7 +126,6 @@ struct WindowApp::Session {
     Runtime& runtime;
     platform::Device& device;
     std::ostream& err;
-    bool ttf = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlRenderer> painter;
@@ -174,18 +147,13 @@ const ViewTransform& WindowApp::transform() const { return session_->view; }
 
 bool WindowApp::open() {
     Session& s = *session_;
-    std::string fontPath = findFont(defaultFontPaths());
-    if (fontPath.empty()) {
+    FontFiles fonts = installedFonts();
+    if (fonts.sans.empty()) {
         s.err << "clave: no font found; looked for";
         for (const auto& path : defaultFontPaths()) s.err << " " << path;
         s.err << " (install fonts-dejavu-core)\n";
         return false;
     }
-    if (TTF_Init() != 0) {
-        s.err << "clave: cannot start the font library: " << TTF_GetError() << "\n";
-        return false;
-    }
-    s.ttf = true;
     // Hidden until the first tick tells what it shows, so it opens at its size.
     ScreenArea start = screenAreaOf(s.runtime.stage().root());
     s.window = SDL_CreateWindow("Clave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sdlInt(start.width),
@@ -194,7 +162,7 @@ bool WindowApp::open() {
     s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
     if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (s.renderer == nullptr) return s.cannotOpen(SDL_GetError());
-    s.painter = std::make_unique<SdlRenderer>(s.renderer, fontPath, findFont(symbolFontPaths()));
+    s.painter = std::make_unique<SdlRenderer>(s.renderer, fonts, sdlInt(start.width), sdlInt(start.height));
     return true;
 }
 
