@@ -20,16 +20,17 @@ constexpr Rgb kRule{218, 220, 224};
 constexpr Rgb kBadge{249, 171, 0};
 constexpr Rgb kWhite{255, 255, 255};
 
-// Texts carry no measure of their own: a character of the plain face is
-// taken as a little over half its size wide, enough to wrap and centre.
-double textWidth(std::string_view text, double size) {
+// Texts carry no measure of their own: a character of the sans face is
+// taken as a little over half its size wide (a bold one wider), enough to
+// wrap and to size a badge.
+double textWidth(std::string_view text, double size, bool bold = false) {
     std::size_t chars = 0;
     for (char c : text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
-    return double(chars) * size * 0.56;
+    return double(chars) * size * (bold ? 0.61 : 0.56);
 }
 
-std::vector<std::string> wrap(std::string_view text, double size, double width) {
+std::vector<std::string> wrap(std::string_view text, double size, double width, bool bold = false) {
     std::vector<std::string> lines;
     std::string line;
     std::size_t start = 0;
@@ -38,7 +39,7 @@ std::vector<std::string> wrap(std::string_view text, double size, double width) 
         if (end == std::string_view::npos) end = text.size();
         std::string_view word = text.substr(start, end - start);
         std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (!line.empty() && textWidth(candidate, size) > width) {
+        if (!line.empty() && textWidth(candidate, size, bold) > width) {
             lines.push_back(line);
             line = std::string(word);
         } else {
@@ -80,7 +81,7 @@ public:
     // A wrapped paragraph from x, y; returns where the next line would begin.
     double paragraph(double x, double y, double width, double size, double leading, Rgb color, std::string_view body,
                      bool centre = false, bool bold = false) {
-        for (const std::string& line : wrap(body, size, width)) {
+        for (const std::string& line : wrap(body, size, width, bold)) {
             text(centre ? x + width / 2 : x, y, size, color, line, centre, bold);
             y += size * leading;
         }
@@ -95,7 +96,7 @@ public:
     }
     void badge(double x, double y, std::string_view caption) {
         constexpr double size = 11;
-        rect(x, y, textWidth(caption, size) + 12, size + 8, kBadge, 4);
+        rect(x, y, textWidth(caption, size, true) + 12, size + 8, kBadge, 4);
         text(x + 6, y + 4, size, kInk, caption, false, true);
     }
     void region(double x, double y, double w, double h, OverlayAction action) {
@@ -133,8 +134,17 @@ void drawBanner(Painter& paint, const platform::BannerView& banner, const Screen
     paint.rect(x, y, w, h, kRule);
     paint.rect(x, y, w, h - 1, kCard);
     paint.badge(x + 10, y + (h - 19) / 2, texts.testAd);
+    // One line where it fits, else two a little smaller.
+    double textX = x + 10 + textWidth(texts.testAd, 11, true) + 24, room = x + w - 10 - textX;
     double size = h >= 60 ? 17 : 14;
-    paint.text(x + 10 + textWidth(texts.testAd, 11) + 24, y + (h - size) / 2, size, kInk, texts.bannerText);
+    if (textWidth(texts.bannerText, size) > room) size -= 1;
+    std::vector<std::string> lines = wrap(texts.bannerText, size, room);
+    if (lines.size() > 2) lines.resize(2);
+    double lineY = y + (h - size * 1.25 * double(lines.size()) + size * 0.25) / 2;
+    for (const std::string& line : lines) {
+        paint.text(textX, lineY, size, kInk, line);
+        lineY += size * 1.25;
+    }
     paint.region(x, y, w, h, OverlayAction::None);  // nobody taps the simulated banner
 }
 
@@ -172,13 +182,13 @@ void drawStoreDialog(Painter& paint, const ScreenArea& a, const OverlayTexts& te
     paint.cover(a, kScrim);
     double w = std::min(a.width - 48, 400.0), pad = 24, inner = w - 2 * pad;
     double titleSize = 19, bodySize = 15;
-    double titleLines = double(wrap(texts.storeTitle, titleSize, inner).size());
+    double titleLines = double(wrap(texts.storeTitle, titleSize, inner, true).size());
     double bodyLines = double(wrap(texts.storeText, bodySize, inner).size());
     double h = pad + titleLines * titleSize * 1.3 + 12 + bodyLines * bodySize * 1.4 + 20 + 40 + 12;
     Point at = card(paint, a, w, h);
     double y = paint.paragraph(at.x + pad, at.y + pad, inner, titleSize, 1.3, kInk, texts.storeTitle, false, true);
     paint.paragraph(at.x + pad, y + 12, inner, bodySize, 1.4, kSubtleInk, texts.storeText);
-    double bw = textWidth(texts.storeClose, 15) + 32;
+    double bw = textWidth(texts.storeClose, 15, true) + 32;
     paint.button(at.x + w - pad - bw + 12, at.y + h - 52, bw, 40, kCard, kCard, kAccent, 15, texts.storeClose,
                  OverlayAction::CloseStoreDialog);
 }
