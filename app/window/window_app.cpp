@@ -36,6 +36,10 @@ namespace {
 
 int sdlInt(double v) { return static_cast<int>(std::lround(v)); }
 
+void sayCannotOpen(std::ostream& err, const std::string& why) {
+    err << "clave: cannot open a window (" << why << "); run clave --headless to use the app without one\n";
+}
+
 // What a press went down on: a screen of the device, or an object of the stage.
 using PressTarget = std::variant<std::monostate, OverlayAction, std::weak_ptr<DisplayObject>>;
 
@@ -47,11 +51,6 @@ struct WindowApp::Session {
         painter.reset();
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
-    }
-
-    bool cannotOpen(const std::string& why) {
-        err << "clave: cannot open a window (" << why << "); run clave --headless to use the app without one\n";
-        return false;
     }
 
     // The room a window may take on its display: the usable bounds less its frame.
@@ -158,10 +157,16 @@ bool WindowApp::open() {
     ScreenArea start = screenAreaOf(s.runtime.stage().root());
     s.window = SDL_CreateWindow("Clave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sdlInt(start.width),
                                 sdlInt(start.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (s.window == nullptr) return s.cannotOpen(SDL_GetError());
+    if (s.window == nullptr) {
+        sayCannotOpen(s.err, SDL_GetError());
+        return false;
+    }
     s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
     if (s.renderer == nullptr) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-    if (s.renderer == nullptr) return s.cannotOpen(SDL_GetError());
+    if (s.renderer == nullptr) {
+        sayCannotOpen(s.err, SDL_GetError());
+        return false;
+    }
     s.painter = std::make_unique<SdlRenderer>(s.renderer, fonts, sdlInt(start.width), sdlInt(start.height));
     return true;
 }
@@ -196,7 +201,7 @@ void WindowApp::frame() {
 
 int runWindow(Runtime& runtime, platform::Device& device, std::ostream& err) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        err << "clave: cannot open a window (" << SDL_GetError() << "); run clave --headless to use the app without one\n";
+        sayCannotOpen(err, SDL_GetError());
         return 1;
     }
     struct SdlVideo {
@@ -205,7 +210,7 @@ int runWindow(Runtime& runtime, platform::Device& device, std::ostream& err) {
     // With no display SDL falls back to drawing nowhere; only run so when asked to.
     std::string driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        err << "clave: cannot open a window (no display found); run clave --headless to use the app without one\n";
+        sayCannotOpen(err, "no display found");
         return 1;
     }
     WindowApp app(runtime, device, err);
