@@ -43,16 +43,6 @@ void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, con
 
 }  // namespace
 
-std::string startupMovie() {
-    MovieWriter movie("startup");
-    controlSymbol(movie, "enter", 200, 56, kButtonColor, "Entrar / Enter", 20);
-    movie.clip("startup", "StartupRoot", 5)
-        .shape({0, 0, 480, 640, kMenuColor})
-        .label({24, 120, "Clave", 36, "#ffffff"})
-        .place("button_1", "enter", 1, 1, 140, 300);
-    return movie.render();
-}
-
 std::string mainMovie() {
     MovieWriter movie("main");
     ClipWriter& root = movie.clip("main", "MainRoot", kMainRootSteps);
