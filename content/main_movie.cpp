@@ -1,6 +1,7 @@
 #include "main_movie.h"
 
 #include "notes_content.h"
+#include "shell/screen_sizes.h"
 #include "shell_layout.h"
 
 namespace clave::content {
@@ -11,9 +12,15 @@ constexpr int kMainRootSteps = 26;
 
 // The main root's steps 1 to 3: the layout choice, then the language.
 void writeChoiceSteps(MovieWriter& movie, ClipWriter& root) {
+    // The size choice is still a start-up screen: it fills the start-up movie's
+    // screen, over which the main movie is loaded.
+    movie.clip("startup_ground", "", 1).shape({0, 0, kStartupScreen.width, kStartupScreen.height, kMenuColor});
+    root.place("startup_ground", "startup_ground", 1, 1, 0, 0, -1);
     controlSymbol(movie, "size_phone", 200, 48, kButtonColor, "Teléfono / Phone", 16);
     controlSymbol(movie, "size_tablet", 200, 48, kButtonColor, "Tableta / Tablet", 16);
-    root.place("btn_zoom_esp", "size_phone", 1, 1, 140, 200).place("btn_zoom_tab_esp", "size_tablet", 1, 1, 140, 280);
+    const double middle = kStartupScreen.width / 2, sizeY = (kStartupScreen.height - 48) / 2;
+    root.place("btn_zoom_esp", "size_phone", 1, 1, middle - 220, sizeY)
+        .place("btn_zoom_tab_esp", "size_tablet", 1, 1, middle + 20, sizeY);
     movie.clip("choice_title", "", 1).label({24, 120, "Idioma / Language", 18, "#ffffff"});
     root.place("title", "choice_title", 2, 3, 0, 0);
     // The tablet's language choice already fills the tablet's screen.
@@ -43,22 +50,10 @@ void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, con
 
 }  // namespace
 
-std::string startupMovie() {
-    // The start-up screens are the phone's shape; the window shows them so
-    // until a layout is chosen.
-    MovieWriter movie("startup");
-    controlSymbol(movie, "enter", 200, 56, kButtonColor, "Entrar / Enter", 20);
-    movie.clip("startup", "StartupRoot", 5)
-        .shape({0, 0, phoneLayout().width, phoneLayout().height, kMenuColor})
-        .label({24, 120, "Clave", 36, "#ffffff"})
-        .place("button_1", "enter", 1, 1, 140, 300);
-    return movie.render();
-}
-
 std::string mainMovie() {
     MovieWriter movie("main");
     ClipWriter& root = movie.clip("main", "MainRoot", kMainRootSteps);
-    root.shape({0, 0, phoneLayout().width, phoneLayout().height, kMenuColor});
+    root.shape({0, 0, kPhoneScreen.width, kPhoneScreen.height, kMenuColor});
     writeChoiceSteps(movie, root);
     writeLaunchers(movie, phoneLayout());
     writeLaunchers(movie, tabletLayout());

@@ -27,19 +27,39 @@ const Clip* findMovieRoot(const DisplayObject& object) {
     return nullptr;
 }
 
-std::optional<ScreenArea> shapesExtent(const Clip& root) {
-    const Symbol* symbol = root.symbol();
-    if (symbol == nullptr || symbol->shapes.empty()) return std::nullopt;
-    double left = symbol->shapes.front().x, top = symbol->shapes.front().y, right = left, bottom = top;
-    for (const Shape& s : symbol->shapes) {
-        left = std::min(left, s.x);
-        top = std::min(top, s.y);
-        right = std::max(right, s.x + s.w);
-        bottom = std::max(bottom, s.y + s.h);
+struct Extent {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+    void add(double x, double y, double w, double h) {
+        if (w <= 0 || h <= 0) return;
+        if (empty) {
+            *this = {x, y, x + w, y + h, false};
+            return;
+        }
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + w);
+        bottom = std::max(bottom, y + h);
     }
-    if (right <= left || bottom <= top) return std::nullopt;
+    void addShapes(const Symbol& symbol, double x, double y) {
+        for (const Shape& s : symbol.shapes) add(x + s.x, y + s.y, s.w, s.h);
+    }
+};
+
+// A movie's own size: what its root draws and what its layout places on it
+// at any of its steps, such as a ground that fills the screen.
+std::optional<ScreenArea> movieExtent(const Clip& root) {
+    const Symbol* symbol = root.symbol();
+    if (symbol == nullptr) return std::nullopt;
+    Extent extent;
+    extent.addShapes(*symbol, 0, 0);
+    if (root.movie() != nullptr)
+        for (const Placement& p : symbol->placements)
+            if (const Symbol* placed = root.movie()->find(p.symbol)) extent.addShapes(*placed, p.x, p.y);
+    if (extent.empty) return std::nullopt;
     Point origin = root.stagePosition();
-    return ScreenArea{origin.x + left, origin.y + top, right - left, bottom - top, std::nullopt};
+    return ScreenArea{origin.x + extent.left, origin.y + extent.top, extent.right - extent.left,
+                      extent.bottom - extent.top, std::nullopt};
 }
 
 }  // namespace
@@ -52,8 +72,8 @@ ScreenArea screenAreaOf(const Container& stageRoot) {
             return {origin.x, origin.y, size.width, size.height, MainRoot::languageAt(main->currentStep())};
         }
     if (const Clip* movie = findMovieRoot(stageRoot))
-        if (std::optional<ScreenArea> extent = shapesExtent(*movie)) return *extent;
-    return {0, 0, kPhoneScreen.width, kPhoneScreen.height, std::nullopt};
+        if (std::optional<ScreenArea> extent = movieExtent(*movie)) return *extent;
+    return {0, 0, kStartupScreen.width, kStartupScreen.height, std::nullopt};
 }
 
 }  // namespace clave::window

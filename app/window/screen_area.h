@@ -17,9 +17,10 @@ struct ScreenArea {
 };
 
 // Once the main root has been given a layout, that layout's screen; until
-// then the size of the movie on the stage (the start-up movie's screens, or
-// a movie opened alone), measured by its root's own shapes. With nothing to
-// measure yet, the phone's screen, the start-up movie's shape.
+// then the size of the outermost movie on the stage (the start-up movie, which
+// the size choice covers whole, or a movie opened alone), measured by the
+// shapes of its root and of what its layout places on it. With nothing to
+// measure yet, the start-up screen.
 ScreenArea screenAreaOf(const Container& stageRoot);
 
 }  // namespace clave::window

@@ -178,22 +178,31 @@ TEST(DeviceOverlay, TheStoreServicesDialogSpeaksTheMenusLanguage) {
     EXPECT_EQ(overlay.hit({2, 2}), OverlayAction::None);
 }
 
+const ScreenArea kStartup{0, 0, kStartupScreen.width, kStartupScreen.height, std::nullopt};
+
 TEST(ScreenAreaOf, TheStartUpScreensThenTheLayoutChosenWithItsLanguage) {
     ShellStage stage;
-    EXPECT_EQ(screenAreaOf(stage.runtime().stage().root()), kPhone);
+    EXPECT_EQ(screenAreaOf(stage.runtime().stage().root()), kStartup);
     stage.enter();
-    EXPECT_EQ(screenAreaOf(stage.runtime().stage().root()), kPhone) << "the size choice is still a start-up screen";
+    EXPECT_EQ(screenAreaOf(stage.runtime().stage().root()), kStartup) << "the size choice is still a start-up screen";
+    stage.click(std::string(ShellStage::kMainRoot) + "/btn_zoom_esp");
+    EXPECT_EQ(screenAreaOf(stage.runtime().stage().root()), kPhone);
+}
+
+TEST(ScreenAreaOf, TheTabletLayoutWithTheLanguageOfItsMenu) {
+    ShellStage stage;
+    stage.enter();
     stage.click(std::string(ShellStage::kMainRoot) + "/btn_zoom_tab_esp");
     EXPECT_EQ(screenAreaOf(stage.runtime().stage().root()), (ScreenArea{0, 0, 1024, 768, std::nullopt}));
     stage.click(std::string(ShellStage::kMainRoot) + "/btn_port_bis");
     EXPECT_EQ(screenAreaOf(stage.runtime().stage().root()), (ScreenArea{0, 0, 1024, 768, 4}));
 }
 
-TEST(ScreenAreaOf, AMovieAloneByItsOwnShapesAndNothingLoadedAsThePhone) {
+TEST(ScreenAreaOf, AMovieAloneByItsOwnSizeAndNothingLoadedAsTheStartUpScreen) {
     EXPECT_EQ(screenAreaOf(ShellStage("", "lecciones/funk3").runtime().stage().root()),
               (ScreenArea{0, 0, 480, 320, std::nullopt}));
     ShellStage broken("", "no_such_movie");
-    EXPECT_EQ(screenAreaOf(broken.runtime().stage().root()), kPhone);
+    EXPECT_EQ(screenAreaOf(broken.runtime().stage().root()), kStartup);
 }
 
 }  // namespace

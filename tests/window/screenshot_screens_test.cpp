@@ -13,6 +13,7 @@
 #include "app/window/cairo_painter.h"
 #include "app/window/device_overlay.h"
 #include "app/window/screen_area.h"
+#include "shell/screen_sizes.h"
 #include "shell/shell_stage.h"
 
 namespace clave::window {
@@ -53,8 +54,8 @@ TEST_F(ScreenshotScreens, TheConsentFormOverTheStartUpScreens) {
     ShellStage stage("consent=required");
     stage.settle();
     Surface image = shoot(stage);
-    EXPECT_EQ(cairo_image_surface_get_width(image.get()), 480);
-    EXPECT_EQ(cairo_image_surface_get_height(image.get()), 640);
+    EXPECT_EQ(cairo_image_surface_get_width(image.get()), kStartupScreen.width);
+    EXPECT_EQ(cairo_image_surface_get_height(image.get()), kStartupScreen.height);
     // The "Consent" answer is drawn where the window takes its click: a blue button.
     DeviceOverlay overlay = buildDeviceOverlay(stage.device(), screenAreaOf(stage.runtime().stage().root()));
     int answers = 0;

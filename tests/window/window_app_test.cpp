@@ -61,6 +61,22 @@ protected:
             if (it->action == action) return clickStage({it->x + it->w / 2, it->y + it->h / 2});
         FAIL() << "no control for that action on screen";
     }
+    // A click on what `path` draws where no control of the device's screens
+    // lies over it: only what covers the app is there to take it.
+    void clickUnderCover(const std::string& path) {
+        ScreenArea area = screenAreaOf(stage->runtime().stage().root());
+        DeviceOverlay overlay = buildDeviceOverlay(stage->device(), area);
+        DisplayObject* target = stage->find(path);
+        ASSERT_NE(target, nullptr);
+        Point middle = stage->middleOf(path);
+        for (double dy = -40; dy <= 40; dy += 4)
+            for (double dx = -120; dx <= 120; dx += 4) {
+                Point p{middle.x + dx, middle.y + dy};
+                if (stage->runtime().stage().hitTest(p) == target && overlay.hit(p) == OverlayAction::None)
+                    return clickStage(p);
+            }
+        FAIL() << "no place on " << path << " free of the device's controls";
+    }
     void resize(int w, int h) {
         SDL_SetWindowSize(app->window(), w, h);
         SDL_Event event{};
@@ -84,11 +100,13 @@ protected:
 
 TEST_F(WindowAppTest, OpensShowingTheStartUpScreensWhole) {
     open();
-    EXPECT_EQ(windowSize(), (WindowSize{480, 640}));
+    EXPECT_EQ(app->transform().area, (ScreenArea{0, 0, kStartupScreen.width, kStartupScreen.height, std::nullopt}));
+    WindowSize size = windowSize();
+    EXPECT_LE(size.width, kStartupScreen.width);
+    EXPECT_NEAR(size.width / kStartupScreen.width, size.height / kStartupScreen.height, 0.01);
     EXPECT_TRUE((SDL_GetWindowFlags(app->window()) & SDL_WINDOW_SHOWN) != 0);
-    EXPECT_EQ(app->transform().scale, 1);
-    EXPECT_EQ(app->transform().offsetX, 0);
-    EXPECT_EQ(app->transform().offsetY, 0);
+    EXPECT_NEAR(app->transform().offsetX, 0, 0.5);
+    EXPECT_NEAR(app->transform().offsetY, 0, 0.5);
 }
 
 TEST_F(WindowAppTest, AMovieOpenedAloneGetsAWindowOfItsOwnSize) {
@@ -111,7 +129,7 @@ TEST_P(ConsentByClick, TheAnswerDoesWhatTheDriversConsentDoes) {
     frames(4);
     ASSERT_TRUE(stage->device().consent().formOnScreen());
     // The form covers the start-up screen: the enter button under it hears nothing.
-    clickPath("movie/content/button_1");
+    clickUnderCover("movie/content/button_1");
     EXPECT_EQ(stage->find("movie/content/main"), nullptr);
     EXPECT_TRUE(stage->device().consent().formOnScreen());
 
@@ -140,7 +158,7 @@ TEST_F(WindowAppTest, AClickOnTheInterstitialsCloseControlClosesIt) {
     frames(1);
     ASSERT_TRUE(ad->onScreen());
     // Elsewhere on the ad, nothing happens, and the app beneath hears nothing.
-    clickPath("movie/content/button_1");
+    clickUnderCover("movie/content/button_1");
     EXPECT_TRUE(ad->onScreen());
     EXPECT_EQ(stage->find("movie/content/main"), nullptr);
     clickOverlay(OverlayAction::CloseInterstitial);
