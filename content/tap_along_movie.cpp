@@ -94,7 +94,7 @@ void writeNoteSymbols(MovieWriter& movie, const Notation& notation, const Look& 
         note.place("hit_mark", name + "_hit", 2, 2, 0, 0);
         ClipWriter& hit = movie.clip(name + "_hit", "", 1);
         drawAll(hit, noteDrawing(value, 0, 0, scale, kHitColor));
-        hitSign(hit, 1);
+        hitSign(hit, 0.95);
         drawAll(movie.clip(name + "_silent", "", 1), noteDrawing(value, 0, 0, scale, kSilentInk));
         drawAll(movie.clip(name + "_ink", "", 1), noteDrawing(value, 0, 0, scale, kInk));
         drawAll(movie.clip(name + "_dim", "", 1), noteDrawing(value, 0, 0, scale, kDimInk));
@@ -105,7 +105,7 @@ void writeNoteSymbols(MovieWriter& movie, const Notation& notation, const Look& 
     second.place("hit_mark", "second_hit", 2, 2, 0, 0);
     ClipWriter& hit = movie.clip("second_hit", "", 1);
     drawAll(hit, crossHeadDrawing(0, 0, scale, kHitColor));
-    hitSign(hit, 0.9);
+    hitSign(hit, 0.7);
     drawAll(movie.clip("cross_ink", "", 1), crossHeadDrawing(0, 0, scale, kInk));
     drawAll(movie.clip("cross_dim", "", 1), crossHeadDrawing(0, 0, scale, kDimInk));
 
