@@ -18,6 +18,7 @@ using MovieNode = BasicJsonNode<simdjson::dom::element>;
 
 constexpr int kMaxSteps = 100000;
 constexpr double kMaxCoordinate = 1e6;
+constexpr double kMaxTextSize = 1000;
 constexpr int kMaxClipDepth = 64;  // clips inside clips, the root counting as one
 
 double coordinate(const MovieNode& r, std::string_view key) {
@@ -159,6 +160,15 @@ std::vector<Shape> readShapes(const MovieNode& symbol) {
     return shapes;
 }
 
+// A text's height in pixels: a size of none, or one no screen can show, is refused.
+double textSize(const MovieNode& r, double absent) {
+    auto v = r.optional("size");
+    if (!v) return absent;
+    double d = v->number();
+    if (d <= 0 || d > kMaxTextSize) v->fail("must be above 0 and at most 1000");
+    return d;
+}
+
 Label::Font labelFont(const MovieNode& r) {
     auto f = r.optional("font");
     if (!f) return Label::Font::Sans;
@@ -190,7 +200,7 @@ std::vector<Label> readLabels(const MovieNode& symbol) {
         l.x = coordinate(r, "x");
         l.y = coordinate(r, "y");
         l.text = r.required("text").text();
-        if (auto size = r.optional("size")) l.size = size->number();
+        l.size = textSize(r, l.size);
         l.color = color(r, "#000000");
         l.font = labelFont(r);
         l.align = labelAlign(r);
@@ -293,7 +303,7 @@ Symbol readSymbol(std::string_view id, const MovieNode& r, const ClassRegistry& 
         else s.width = 100;
         if (auto h = r.optional("height")) s.height = h->number();
         else s.height = 20;
-        if (auto size = r.optional("size")) s.textSize = size->number();
+        s.textSize = textSize(r, s.textSize);
         if (auto t = r.optional("text")) s.text = t->text();
     } else {
         kindNode->fail("unknown kind \"" + kind + "\" (clip, button or text)");
