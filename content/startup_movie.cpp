@@ -5,6 +5,7 @@
 #include "main_movie.h"
 #include "shell/screen_sizes.h"
 #include "movie_writer.h"
+#include "shell/startup_root_names.h"
 #include "tap_along_pictures.h"
 
 namespace clave::content {
@@ -51,9 +52,10 @@ std::string startupMovie() {
     drawStaff(splash, 300);
 
     // At the main movie step the main movie is shown alone.
-    movie.clip("startup", "StartupRoot", 5)
-        .place("splash", "splash", 1, 4, 0, 0)
-        .place("button_1", "enter", 1, 1, (kWidth - 240) / 2, 540);
+    using Startup = StartupRootNames;
+    movie.clip("startup", Startup::kClass, Startup::kMainMovieStep)
+        .place("splash", "splash", Startup::kStartupStep, Startup::kMainMovieStep - 1, 0, 0)
+        .place(Startup::kEnterButton, "enter", Startup::kStartupStep, Startup::kStartupStep, (kWidth - 240) / 2, 540);
     return movie.render();
 }
 

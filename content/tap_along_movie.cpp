@@ -1,20 +1,28 @@
 #include "tap_along_movie.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
+#include <span>
+#include <stdexcept>
 
 #include "lesson_tables.h"
-#include "lessons/tap_along_root.h"
+#include "lessons/tap_along_names.h"
 #include "movie_writer.h"
 #include "rhythm/rhythm_rows.h"
+#include "shell/launcher_names.h"
 #include "tap_along_pictures.h"
 
 namespace clave::content {
 
 namespace {
 
-constexpr int kBackingStep = TapAlongRoot::kFirstPlayingStep;
+using Steps = TapAlongSteps;
+using Names = TapAlongNames;
+using Pause = PauseControlSteps;
+
+constexpr int kBackingStep = Steps::kFirstPlayingStep;
 constexpr int kCueTicks = 6;
 // The "now" mark moves every other step: twelve times a second.
 constexpr int kMarkStride = 2;
@@ -65,9 +73,10 @@ void writeControls(MovieWriter& movie) {
     button("pause_button", 120, "#5a6478", pauseSign(60, 18, 18, kWhite));
     button("resume_button", 120, "#3a7bd5", {playSign(60, 18, 18, kWhite)});
     movie.text("score_text", 100, 24, 18, "0");
-    movie.clip("pause_control", "CLIPPARAR_PLAY_16", 10)
-        .place("button_5", "pause_button", 1, 4, 0, 0)
-        .place("button_6", "resume_button", 5, 9, 0, 0);
+    // Each button shows until the step that the other one sends the control to.
+    movie.clip("pause_control", PauseControlNames::kClass, Pause::kResumeStep)
+        .place(PauseControlNames::kPauseButton, "pause_button", Pause::kUnpausedStep, Pause::kPausedStep - 1, 0, 0)
+        .place(PauseControlNames::kResumeButton, "resume_button", Pause::kPausedStep, Pause::kResumeStep - 1, 0, 0);
 }
 
 // The tap notes of each value the movie writes, the pictures they show at
@@ -87,11 +96,11 @@ void writeNoteSymbols(MovieWriter& movie, const Notation& notation, const Look& 
     for (const WrittenNote& note : notation.notes) used.insert(note.value);
     for (NoteValue value : used) {
         std::string name = symbolFor(value);
-        ClipWriter& note = movie.clip(name + "_note", "TapNote", 2);
+        ClipWriter& note = movie.clip(name + "_note", Names::kNoteClass, Steps::kHitStep);
         // Where it takes taps: around its head and the foot of its stem.
         note.shape(Rect{-boxWidth / 2, -8 * scale, boxWidth, 18 * scale, kNoFill});
         drawAll(note, noteDrawing(value, 0, 0, scale, kInk));
-        note.place("hit_mark", name + "_hit", 2, 2, 0, 0);
+        note.place("hit_mark", name + "_hit", Steps::kHitStep, Steps::kHitStep, 0, 0);
         ClipWriter& hit = movie.clip(name + "_hit", "", 1);
         drawAll(hit, noteDrawing(value, 0, 0, scale, kHitColor));
         hitSign(hit, 0.95);
@@ -99,10 +108,10 @@ void writeNoteSymbols(MovieWriter& movie, const Notation& notation, const Look& 
         drawAll(movie.clip(name + "_ink", "", 1), noteDrawing(value, 0, 0, scale, kInk));
         drawAll(movie.clip(name + "_dim", "", 1), noteDrawing(value, 0, 0, scale, kDimInk));
     }
-    ClipWriter& second = movie.clip("second_note", "TapNote", 2);
+    ClipWriter& second = movie.clip("second_note", Names::kNoteClass, Steps::kHitStep);
     second.shape(Rect{-boxWidth / 2, -8 * scale, boxWidth, 16 * scale, kNoFill});
     drawAll(second, crossHeadDrawing(0, 0, scale, kInk));
-    second.place("hit_mark", "second_hit", 2, 2, 0, 0);
+    second.place("hit_mark", "second_hit", Steps::kHitStep, Steps::kHitStep, 0, 0);
     ClipWriter& hit = movie.clip("second_hit", "", 1);
     drawAll(hit, crossHeadDrawing(0, 0, scale, kHitColor));
     hitSign(hit, 0.7);
@@ -166,16 +175,16 @@ void placeNowMark(ClipWriter& root, const Notation& notation, double line) {
 std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule, TapAlongKind kind) {
     const Look look = lookOf(kind);
     const Notation notation = writeNotation(schedule, kind);
-    const int ready = TapAlongRoot::kReadyStep;
+    const int ready = Steps::kReadyStep;
     MovieWriter movie("root");
-    ClipWriter& root = movie.clip("root", "TapAlongRoot", schedule.exitStep);
+    ClipWriter& root = movie.clip("root", Names::kRootClass, schedule.exitStep);
     root.shape(Rect{0, 0, 480, 320, kGround})
         .shape(RoundRect{10, 48, 460, 212, 12, kPaper, {}})
         .label({16, 12, title, 18, kWhite, Font::Sans, Align::Left, true})
         .label({352, 13, "\u2605", 18, "#f0c040", Font::Sans, Align::Right})
-        .place("button_132", "stop_button", TapAlongRoot::kFirstPlayingStep, schedule.exitStep, 130, 272)
-        .place("button_30", "start_button", 1, schedule.exitStep, 20, 272)
-        .place("score_txt", "score_text", 1, schedule.exitStep, 360, 12)
+        .place(Names::kStopButton, "stop_button", Steps::kFirstPlayingStep, schedule.exitStep, 130, 272)
+        .place(Names::kStartButton, "start_button", 1, schedule.exitStep, 20, 272)
+        .place(Names::kScoreText, "score_text", 1, schedule.exitStep, 360, 12)
         .place("pause_control", "pause_control", 1, schedule.exitStep, 340, 272);
 
     std::set<int> unarmed(schedule.unarmedNotes.begin(), schedule.unarmedNotes.end());
@@ -237,21 +246,29 @@ std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule
 }
 
 void addTapAlongMovies(std::vector<GeneratedMovie>& movies) {
-    struct Style {
-        const char* name;
-        const char* title;
-    };
-    // Titles are the style's name and the lesson's number, the same in every language.
-    for (Style style : {Style{"rock", "Rock"}, Style{"blues", "Blues"}, Style{"funk", "Funk"}, Style{"latin", "Latin"}})
-        for (int m = 1; m <= 15; ++m) {
-            std::string lesson = style.name + std::to_string(m);
-            std::string title = "\u266B " + std::string(style.title) + " " + std::to_string(m);
-            movies.push_back({"lecciones/" + lesson, tapAlongMovie(title, scheduleOfLesson(lesson), TapAlongKind::Lesson)});
-        }
-    for (auto [rows, title] : {std::pair{rockRhythmRows(), "\u2669 Rock "}, std::pair{bluesRhythmRows(), "\u2669 Blues "}})
-        for (std::size_t m = 0; m < rows.size(); ++m)
-            movies.push_back({rhythmMovieFile(rows[m]),
-                              tapAlongMovie(title + std::to_string(m + 1), rhythmSchedule(rows[m]), TapAlongKind::Rhythm)});
+    // Titles are the style's name and the movie's number, the same in every language.
+    // The lesson movies are the files that the lesson launchers load.
+    for (const LauncherNumber& launcher : allLaunchers()) {
+        if (launcher.kind != LauncherNumber::Kind::Lesson) continue;
+        std::string style = launcher.styleName();
+        std::string lesson = style + std::to_string(launcher.movieNumber());
+        style[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(style[0])));
+        std::string title = "\u266B " + style + " " + std::to_string(launcher.movieNumber());
+        movies.push_back({launcher.movieFile(), tapAlongMovie(title, scheduleOfLesson(lesson), TapAlongKind::Lesson)});
+    }
+    // So are the rhythm movies: each is the row that bears its launcher's name.
+    for (const LauncherNumber& launcher : allLaunchers()) {
+        if (launcher.kind != LauncherNumber::Kind::Rhythm) continue;
+        bool rock = launcher.n <= LauncherNumber::kPerStyle;
+        std::span<const RhythmRow> rows = rock ? rockRhythmRows() : bluesRhythmRows();
+        auto m = static_cast<std::size_t>(launcher.movieNumber());
+        std::string name = launcher.styleName() + std::to_string(m);
+        if (m > rows.size() || rows[m - 1].movie != name)
+            throw std::logic_error("no rhythm row for the launcher of " + launcher.movieFile());
+        std::string title = std::string("\u2669 ") + (rock ? "Rock" : "Blues") + " " + std::to_string(m);
+        movies.push_back(
+            {launcher.movieFile(), tapAlongMovie(title, rhythmSchedule(rows[m - 1]), TapAlongKind::Rhythm)});
+    }
 }
 
 }  // namespace clave::content

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lessons/tap_along_root.h"
+#include "lessons/tap_along_names.h"
 
 namespace clave::content {
 
@@ -81,7 +81,7 @@ Notation writeNotation(const NoteSchedule& schedule, TapAlongKind kind) {
         row.left = left;
         row.right = kNotesRight;
         const WrittenNote& first = notation.notes[row.notes.front()];
-        row.from = r == 0 ? TapAlongRoot::kFirstPlayingStep
+        row.from = r == 0 ? TapAlongSteps::kFirstPlayingStep
                           : (notation.notes[row.notes.front() - 1].step + first.step + 1) / 2;
         if (r > 0) notation.rows[r - 1].to = row.from - 1;
     }
