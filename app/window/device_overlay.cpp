@@ -11,7 +11,8 @@ namespace clave::window {
 
 namespace {
 
-constexpr Rgb kScrim{24, 26, 31};  // what is left of the app behind a dialog
+constexpr Rgb kScrim{0, 0, 0};  // dims the app behind a dialog
+constexpr double kScrimOpacity = 0.6;
 constexpr Rgb kCard{255, 255, 255};
 constexpr Rgb kInk{32, 33, 36};
 constexpr Rgb kSubtleInk{95, 99, 104};
@@ -55,9 +56,10 @@ class Painter {
 public:
     explicit Painter(DeviceOverlay& overlay) : overlay_(overlay) {}
 
-    void rect(double x, double y, double w, double h, Rgb color, double radius = 0) {
+    void rect(double x, double y, double w, double h, Rgb color, double radius = 0, double opacity = 1) {
         DrawCommand c{radius > 0 ? DrawCommand::Kind::RoundRect : DrawCommand::Kind::Rect, x, y, w, h, color, {}, 0};
         c.radius = radius;
+        c.opacity = opacity;
         overlay_.drawing.push_back(std::move(c));
     }
     void outlined(double x, double y, double w, double h, Rgb fill, Rgb outline, double radius) {
@@ -103,8 +105,8 @@ public:
         overlay_.regions.push_back({x, y, w, h, action});
     }
     // A screen over the whole area: it takes every click there.
-    void cover(const ScreenArea& a, Rgb ground) {
-        rect(a.x, a.y, a.width, a.height, ground);
+    void cover(const ScreenArea& a, Rgb ground, double opacity = 1) {
+        rect(a.x, a.y, a.width, a.height, ground, 0, opacity);
         region(a.x, a.y, a.width, a.height, OverlayAction::None);
     }
 
@@ -179,7 +181,7 @@ Point card(Painter& paint, const ScreenArea& a, double w, double h) {
 }
 
 void drawStoreDialog(Painter& paint, const ScreenArea& a, const OverlayTexts& texts) {
-    paint.cover(a, kScrim);
+    paint.cover(a, kScrim, kScrimOpacity);
     double w = std::min(a.width - 48, 400.0), pad = 24, inner = w - 2 * pad;
     double titleSize = 19, bodySize = 15;
     double titleLines = double(wrap(texts.storeTitle, titleSize, inner, true).size());
@@ -194,7 +196,7 @@ void drawStoreDialog(Painter& paint, const ScreenArea& a, const OverlayTexts& te
 }
 
 void drawConsentForm(Painter& paint, const ScreenArea& a, const OverlayTexts& texts) {
-    paint.cover(a, kScrim);
+    paint.cover(a, kScrim, kScrimOpacity);
     double w = std::min(a.width - 32, 440.0), pad = 20, inner = w - 2 * pad;
     constexpr double headingSize = 18, purposeSize = 14, detailSize = 12, buttonH = 42;
     constexpr double iconSize = 18, iconGap = 12;
