@@ -48,7 +48,7 @@ struct Look {
     bool ringHits;       // a ring round a hit note; else a dot under it, where notes stand close
 };
 Look lookOf(TapAlongKind kind) {
-    return kind == TapAlongKind::Lesson ? Look{128, 220, 1.25, true} : Look{160, 0, 1.1, false};
+    return kind == TapAlongKind::Lesson ? Look{128, 220, 1.25, true} : Look{160, 0, 1.0, false};
 }
 
 bool isSecondNote(const std::string& name) { return name.ends_with("bis"); }

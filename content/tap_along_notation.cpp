@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kNotesPerLessonRow = 8;  // two bars of four beats
 constexpr int kLessonBeatsPerBar = 4;
+// How much of a drill's spacing is even rather than timed.
+constexpr double kEvenShare = 0.7;
 // Between the clef (and a lesson's metre) on the left and the page's edge.
 constexpr double kLessonNotesLeft = 74, kRhythmNotesLeft = 52, kNotesRight = 456;
 
@@ -29,8 +31,8 @@ NoteValue valueOf(int gap, int usual) {
     return NoteValue::Quarter;
 }
 
-// A drill's notes stand apart by half an even share of the line and half a
-// share in proportion to their gaps in time, as engravers space them: the
+// A drill's notes stand apart by most of an even share of the line and the
+// rest in proportion to their gaps in time, as engravers space them: the
 // rhythm shows, and no two notes touch.
 void spaceAlongOneLine(std::vector<WrittenNote>& notes, double left, double right) {
     if (notes.size() < 2) {
@@ -42,7 +44,8 @@ void spaceAlongOneLine(std::vector<WrittenNote>& notes, double left, double righ
     double even = width / static_cast<double>(notes.size() - 1);
     notes[0].x = left;
     for (std::size_t k = 1; k < notes.size(); ++k)
-        notes[k].x = notes[k - 1].x + 0.5 * even + 0.5 * width * (notes[k].step - notes[k - 1].step) / total;
+        notes[k].x = notes[k - 1].x + kEvenShare * even +
+                     (1 - kEvenShare) * width * (notes[k].step - notes[k - 1].step) / total;
 }
 
 }  // namespace
