@@ -32,7 +32,9 @@ Clip::Clip(const ClipInit& init)
       movie_(init.movie),
       symbol_(init.symbol),
       movieInstance_(init.movieInstance),
-      placedSlots_(init.symbol != nullptr ? init.symbol->placements.size() : 0) {}
+      placedSlots_(init.symbol != nullptr ? init.symbol->placements.size() : 0) {
+    if (totalSteps_ > 1) countTickable(true);
+}
 
 Clip::~Clip() = default;
 
@@ -70,28 +72,34 @@ void Clip::markMoved() {
     if (auto tick = runtime().stage().currentTick(); tick != 0) lastMovedTick_ = tick;
 }
 
+void Clip::setPlaying(bool playing) {
+    if (playing == playing_) return;
+    playing_ = playing;
+    if (totalSteps_ > 1) countTickable(playing);
+}
+
 void Clip::sendTo(int step) {
-    playing_ = false;
+    setPlaying(false);
     markMoved();
     show(std::clamp(step, 1, totalSteps_));
 }
 
 void Clip::playFrom(int step) {
-    playing_ = true;
+    setPlaying(true);
     markMoved();
     show(std::clamp(step, 1, totalSteps_));
 }
 
-void Clip::stop() { playing_ = false; }
+void Clip::stop() { setPlaying(false); }
 
 void Clip::play() {
     if (playing_) return;
-    playing_ = true;
+    setPlaying(true);
     markMoved();
 }
 
 void Clip::enter() {
-    playing_ = true;
+    setPlaying(true);
     show(1);
 }
 
@@ -157,17 +165,16 @@ void Clip::updatePlacements(int from, int step) {
             else leave(i);
         }
     }
-    if (!leaving.empty()) {
-        changePlaced(leaving, {});
-        leaving.clear();
-    }
     unmadeCovered_ = false;
-    if (coming.empty()) return;
+    if (coming.empty()) {
+        if (!leaving.empty()) changePlaced(leaving, {});
+        return;
+    }
     std::vector<PlacedArrival> arriving;
     arriving.reserve(coming.size());
     for (std::size_t i : coming) {
         const Placement& p = placements[i];
-        auto child = runtime().movies().make(movie_, *movie_->find(p.symbol), movieInstance_);
+        auto child = runtime().movies().make(movie_, *p.target, movieInstance_);
         if (!child) {  // a class that could not make its clip: tried again at the next step
             unmadeCovered_ = true;
             continue;
@@ -177,7 +184,9 @@ void Clip::updatePlacements(int from, int step) {
         placedSlots_[i] = child;
         arriving.push_back({std::move(child), p.layer, i});
     }
-    changePlaced({}, arriving);
+    // Made before the leaving ones go, so that one taking the place of another needs no shifting.
+    changePlaced(leaving, arriving);
+    leaving.clear();
     // Each new clip shows its step 1, unless an earlier one's script has sent this clip on and taken it off.
     for (const PlacedArrival& a : arriving) {
         const auto& slot = placedSlots_[a.placementIndex];

@@ -74,6 +74,8 @@ private:
     void updatePlacements(int from, int step);
     void startSounds(int step);
     void markMoved();
+    // Playing or stopped; the containers above keep count of the playing clips a tick can change.
+    void setPlaying(bool playing);
 
     // What every tick reads comes first, next to the children.
     int totalSteps_;

@@ -35,6 +35,7 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
         std::size_t index = child->indexInHost_;
         // A placed child brought to the front may now be above placed children that belong above it.
         if (child->placed_) placedMayBeUnordered_ = true;
+        if (child->tickables_ > 0) tickingChildrenStale_ = true;
         std::rotate(children_.begin() + static_cast<std::ptrdiff_t>(index),
                     children_.begin() + static_cast<std::ptrdiff_t>(index) + 1, children_.end());
         renumberFrom(index);
@@ -47,32 +48,62 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
 
 void Container::changePlaced(std::span<const std::shared_ptr<DisplayObject>> leaving,
                              std::span<const PlacedArrival> arriving) {
-    bool removed = false;
+    if (leaving.size() == 1 && arriving.size() == 1 && replacePlaced(leaving.front(), arriving.front())) return;
+    std::size_t lowest = children_.size();  // of the leaving children still here
     for (const auto& child : leaving) {
         // Code may have taken it off already; then it is no concern of this step.
         if (child->host_ != this) continue;
+        lowest = std::min(lowest, child->indexInHost_);
         child->host_ = nullptr;
-        removed = true;
+        countTickables(child, false);
+        // The leaving children are kept alive by whoever named them, so their slots may be emptied.
+        children_[child->indexInHost_].reset();
     }
-    if (removed) {
-        // The leaving children are kept alive by whoever named them, so the pass may drop them.
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < children_.size(); ++i) {
-            if (children_[i]->host_ != this) continue;
-            children_[i]->indexInHost_ = kept;
-            if (kept != i) children_[kept] = std::move(children_[i]);
-            ++kept;
-        }
-        children_.resize(kept);
+    // Closing the gaps moves only pointers; each child's index is set once, below or by the merge.
+    if (lowest < children_.size())
+        children_.erase(std::remove(children_.begin() + static_cast<std::ptrdiff_t>(lowest), children_.end(), nullptr),
+                        children_.end());
+    std::size_t unnumbered = std::min(lowest, children_.size());  // children from here on need their index set
+    if (!arriving.empty() && placedMayBeUnordered_) {
+        renumberFrom(unnumbered);
+        unnumbered = children_.size();
+        placedMayBeUnordered_ = !placedInDrawingOrder();
     }
-    if (arriving.empty()) return;
-    if (placedMayBeUnordered_) placedMayBeUnordered_ = !placedInDrawingOrder();
-    if (!placedMayBeUnordered_) {
-        mergePlaced(arriving);
-    } else {
+    if (arriving.empty() || placedMayBeUnordered_) {
+        renumberFrom(unnumbered);
         // Children brought to the front break the placed order; then each one finds its place alone.
         for (const PlacedArrival& arrival : arriving) insertPlaced(arrival);
+        return;
     }
+    std::size_t moved = mergePlaced(arriving);
+    for (std::size_t i = unnumbered; i < moved; ++i) children_[i]->indexInHost_ = i;
+}
+
+// One placed child leaving and one arriving where it was, as when a mark moves on
+// by a placement of its own: the arriving one takes its slot, nothing else moves.
+bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, const PlacedArrival& arrival) {
+    if (placedMayBeUnordered_ || leaving->host_ != this || !leaving->placed_) return false;
+    std::size_t k = leaving->indexInHost_;
+    // What merging would give: right after the last placed child below it, which must be the one just under k.
+    if (k > 0 && !(children_[k - 1]->placed_ && children_[k - 1]->placedBelow(arrival.layer, arrival.placementIndex)))
+        return false;
+    for (std::size_t i = k + 1; i < children_.size(); ++i) {
+        if (!children_[i]->placed_) continue;
+        if (children_[i]->placedBelow(arrival.layer, arrival.placementIndex)) return false;
+        break;
+    }
+    leaving->host_ = nullptr;
+    countTickables(leaving, false);
+    const auto& child = arrival.child;
+    child->placed_ = true;
+    child->layer_ = arrival.layer;
+    child->placementIndex_ = arrival.placementIndex;
+    child->indexInHost_ = k;
+    children_[k] = child;
+    child->host_ = this;
+    countTickables(child, true);
+    arrived(*child);
+    return true;
 }
 
 bool Container::placedInDrawingOrder() const {
@@ -89,7 +120,7 @@ bool Container::placedInDrawingOrder() const {
 // last placed child below it (or first of all), before the code-added
 // children that follow that one: what inserting them one by one would give.
 // The merge runs from the top down inside the children's own storage.
-void Container::mergePlaced(std::span<const PlacedArrival> arriving) {
+std::size_t Container::mergePlaced(std::span<const PlacedArrival> arriving) {
     struct Key {
         int layer;
         std::size_t placementIndex;
@@ -129,8 +160,10 @@ void Container::mergePlaced(std::span<const PlacedArrival> arriving) {
     emitAbove(nullptr);
     for (const PlacedArrival& arrival : arriving) {
         arrival.child->host_ = this;
+        countTickables(arrival.child, true);
         arrived(*arrival.child);
     }
+    return write;
 }
 
 void Container::insertPlaced(const PlacedArrival& arrival) {
@@ -151,7 +184,36 @@ void Container::attach(const std::shared_ptr<DisplayObject>& child, std::size_t 
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     renumberFrom(index);
     child->host_ = this;
+    countTickables(child, true);
     arrived(*child);
+}
+
+void Container::addTickables(DisplayObject* from, std::int64_t delta) {
+    for (DisplayObject* a = from; a != nullptr; a = a->host_) {
+        bool had = a->tickables_ > 0;
+        a->tickables_ = static_cast<std::uint32_t>(a->tickables_ + delta);
+        // One whose subtree starts or stops holding tickable clips joins or leaves its host's list.
+        if (had != (a->tickables_ > 0) && a->host_ != nullptr) a->host_->tickingChildrenStale_ = true;
+    }
+}
+
+void Container::countTickables(const std::shared_ptr<DisplayObject>& child, bool joining) {
+    // The tick under way may list clips of a leaving subtree (playing when it started): they live until it ends.
+    if (!joining && child->isContainer()) runtime().stage().keepUntilTickEnds(child);
+    std::int64_t n = child->tickables_;
+    if (n == 0) return;
+    tickingChildrenStale_ = true;
+    addTickables(this, joining ? n : -n);
+}
+
+std::span<DisplayObject* const> Container::tickingChildren() const {
+    if (tickingChildrenStale_) {
+        tickingChildren_.clear();
+        for (const auto& c : children_)
+            if (c->tickables_ > 0) tickingChildren_.push_back(c.get());
+        tickingChildrenStale_ = false;
+    }
+    return tickingChildren_;
 }
 
 void Container::arrived(DisplayObject& child) {
@@ -173,6 +235,7 @@ void Container::removeChild(DisplayObject* child) {
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     renumberFrom(index);
     keep->host_ = nullptr;
+    countTickables(keep, false);
 }
 
 DisplayObject* Container::childAt(std::size_t index) const {

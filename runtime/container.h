@@ -28,6 +28,10 @@ public:
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
     bool contains(const DisplayObject* child) const;
 
+    // The children holding, or being, clips that a tick can change, in drawing
+    // order: the stage's tick walks only these.
+    std::span<DisplayObject* const> tickingChildren() const;
+
     template <class T>
     T* childAs(std::string_view name) const {
         return dynamic_cast<T*>(childByName(name));
@@ -50,15 +54,25 @@ protected:
 private:
     void attach(const std::shared_ptr<DisplayObject>& child, std::size_t index);
     void insertPlaced(const PlacedArrival& arrival);
-    void mergePlaced(std::span<const PlacedArrival> arriving);
+    bool replacePlaced(const std::shared_ptr<DisplayObject>& leaving, const PlacedArrival& arrival);
+    // Returns the lowest index it wrote: the children below it stayed where they were.
+    std::size_t mergePlaced(std::span<const PlacedArrival> arriving);
     bool placedInDrawingOrder() const;
     void renumberFrom(std::size_t index);
     std::size_t indexOf(const DisplayObject* child) const;
     void arrived(DisplayObject& child);
+    // Keeps the counts of tickable clips above a child that joins or leaves true.
+    void countTickables(const std::shared_ptr<DisplayObject>& child, bool joining);
+    // Adds to the counts of an object and of every container above it.
+    static void addTickables(DisplayObject* from, std::int64_t delta);
+    friend class DisplayObject;
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
     // Set when a placed child is brought to the front; cleared once the placed children are found in order.
     bool placedMayBeUnordered_ = false;
+    // Made again from the children when a child holding tickable clips comes, goes or moves.
+    mutable std::vector<DisplayObject*> tickingChildren_;
+    mutable bool tickingChildrenStale_ = false;
 };
 
 }  // namespace clave

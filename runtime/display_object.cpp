@@ -9,6 +9,8 @@ DisplayObject::DisplayObject(Runtime& runtime, Kind kind) : runtime_(&runtime), 
 
 DisplayObject::~DisplayObject() = default;
 
+void DisplayObject::countTickable(bool tickable) { Container::addTickables(this, tickable ? 1 : -1); }
+
 bool DisplayObject::onStage() const {
     const DisplayObject* top = this;
     while (top->host_ != nullptr) top = top->host_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,6 +92,11 @@ public:
     using HandlerList = std::vector<std::shared_ptr<const ArmedHandler>>;
     const HandlerList& handlers() const { return handlers_; }
 
+protected:
+    // For a clip that a tick can change (one playing, of more than one step)
+    // becoming one or ceasing to be: counted by every container above it.
+    void countTickable(bool tickable);
+
 private:
     friend class Container;
     // The fields that ticks and step changes read come first, close together.
@@ -101,6 +107,7 @@ private:
     int layer_ = 0;
     Container* host_ = nullptr;
     std::size_t indexInHost_ = 0;  // where it is in its host's children, kept by the host
+    std::uint32_t tickables_ = 0;  // playing clips of more than one step in this subtree, itself included
     std::size_t placementIndex_ = 0;
     std::string name_;
     Point position_;

@@ -197,9 +197,12 @@ public:
     }
 
 private:
-    // Keys are short and mostly differ in their first letter: that test saves most calls to memcmp.
+    // A plain loop beats a call to memcmp on keys this short.
     static bool sameKey(std::string_view a, std::string_view b) {
-        return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
     }
 
     BasicJsonNode(Handle value, const BasicJsonNode* parent, std::string_view key)

@@ -46,6 +46,8 @@ struct Label {
     bool bold = false;
 };
 
+struct Symbol;
+
 // A child that a clip's layout places on a range of its steps.
 struct Placement {
     std::string name;
@@ -54,6 +56,8 @@ struct Placement {
     int to = 1;
     double x = 0, y = 0;
     int layer = 0;
+    // The symbol named, found once when the movie is read (none if the file lacks it).
+    const Symbol* target = nullptr;
 };
 
 // A sound that starts when its clip shows the step.
@@ -84,6 +88,13 @@ struct Symbol {
 
 struct MovieDefinition {
     static constexpr int kFormatVersion = 1;
+    MovieDefinition() = default;
+    // Moved, never copied: placements point at the symbols of their own definition.
+    MovieDefinition(MovieDefinition&&) = default;
+    MovieDefinition& operator=(MovieDefinition&&) = default;
+    MovieDefinition(const MovieDefinition&) = delete;
+    MovieDefinition& operator=(const MovieDefinition&) = delete;
+
     std::string name;  // the relative name it was loaded under
     std::string rootSymbol;
     std::map<std::string, Symbol, std::less<>> symbols;

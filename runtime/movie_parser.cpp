@@ -152,7 +152,7 @@ void checkNesting(const MovieDefinition& movie) {
             }
             std::size_t i = top.next++;
             const Placement& p = top.symbol->placements[i];
-            const Symbol* child = movie.find(p.symbol);
+            const Symbol* child = p.target;
             if (child == nullptr) fail(top, i, "no symbol \"" + p.symbol + "\"");
             if (open.contains(child)) fail(top, i, "\"" + p.symbol + "\" would contain itself");
             auto done = heights.find(child);
@@ -190,6 +190,8 @@ MovieDefinition readMovie(const std::string& name, simdjson::dom::element docume
     const Symbol* rootSymbol = movie.find(movie.rootSymbol);
     if (rootSymbol == nullptr) root.fail("no symbol \"" + movie.rootSymbol + "\"");
     if (rootSymbol->kind != Symbol::Kind::Clip) root.fail("the root must be a clip");
+    for (auto& [id, symbol] : movie.symbols)
+        for (Placement& p : symbol.placements) p.target = movie.find(p.symbol);
     checkNesting(movie);
     return movie;
 }
@@ -224,7 +226,8 @@ MovieDefinition parseMovie(const std::string& name, const std::string& text, con
     // simdjson counts the document itself as one level more.
     if (parser.allocate(text.size(), kMaxJsonDepth + 1) != simdjson::SUCCESS) throw MovieError("/: cannot be read");
     simdjson::dom::element document;
-    auto error = parser.parse(text.data(), text.size()).get(document);
+    // Read in place when the string has simdjson's padding to spare past its end, else copied.
+    auto error = parser.parse(text).get(document);
     if (error == simdjson::DEPTH_ERROR)
         throw MovieError("/: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     if (error != simdjson::SUCCESS) throw MovieError("/: not valid JSON");

@@ -54,8 +54,10 @@ std::optional<std::string> readAtMost(const std::filesystem::path& file, std::si
     std::string text;
     std::error_code ec;
     auto reported = std::filesystem::file_size(file, ec);
-    if (!ec) text.reserve(std::min<std::uintmax_t>(reported, limit) + 1);  // a hint only
     constexpr std::size_t kChunk = 64 << 10;
+    // A hint only. A chunk to spare keeps the reads below from growing the
+    // string, and leaves the room past the end that lets the parser read the text in place.
+    if (!ec) text.reserve(std::min<std::uintmax_t>(reported, limit) + kChunk + 1);
     while (in && text.size() <= limit) {
         std::size_t had = text.size();
         text.resize(had + std::min(kChunk, limit + 1 - had));

@@ -7,12 +7,12 @@
 namespace clave {
 
 namespace {
-void collectClips(const Container& container, std::vector<std::shared_ptr<Clip>>& out) {
-    for (const auto& child : container.children()) {
-        if (!child->isContainer()) continue;
-        // A clip of one step never changes by a tick, so it need not be listed; its children may.
+// Only subtrees holding clips of more than one step are walked: a clip of one
+// step never changes by a tick, so it need not be listed; its children may.
+void collectClips(const Container& container, std::vector<Clip*>& out) {
+    for (DisplayObject* child : container.tickingChildren()) {
         if (child->kind() == DisplayObject::Kind::Clip && static_cast<const Clip&>(*child).totalSteps() > 1)
-            out.push_back(std::static_pointer_cast<Clip>(child));
+            out.push_back(static_cast<Clip*>(child));
         collectClips(static_cast<const Container&>(*child), out);
     }
 }
@@ -44,14 +44,19 @@ void Stage::tick() {
     inTick_ = true;
     order_.clear();
     collectClips(*root_, order_);
-    for (const auto& clip : order_) {
+    for (Clip* clip : order_) {
         // Moved, started or brought on earlier in this tick, or gone from the stage: leave it.
         if (!clip->playing() || !clip->entered() || clip->lastMovedTick() == tickCount_ || !clip->onStage()) continue;
         clip->advance();
     }
     runtime_.mixer().tick();
     order_.clear();
+    leftInTick_.clear();
     inTick_ = false;
+}
+
+void Stage::keepUntilTickEnds(const std::shared_ptr<DisplayObject>& subtree) {
+    if (inTick_) leftInTick_.push_back(subtree);
 }
 
 void Stage::click(DisplayObject& target) {

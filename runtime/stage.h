@@ -36,12 +36,17 @@ public:
     // The topmost visible object under a stage point that answers clicks.
     DisplayObject* hitTest(Point stagePoint) const;
 
+    // A subtree taken off its host: inside a tick it lives until the tick ends,
+    // since the tick may list clips of it; outside a tick this does nothing.
+    void keepUntilTickEnds(const std::shared_ptr<DisplayObject>& subtree);
+
 private:
     Runtime& runtime_;
     std::shared_ptr<Container> root_;
     std::uint64_t tickCount_ = 0;
     bool inTick_ = false;
-    std::vector<std::shared_ptr<Clip>> order_;  // reused between ticks
+    std::vector<Clip*> order_;  // reused between ticks
+    std::vector<std::shared_ptr<DisplayObject>> leftInTick_;
 };
 
 }  // namespace clave

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "support/test_runtime.h"
@@ -88,6 +90,69 @@ TEST_P(ChildBroughtToFront, LaterPlacedChildrenGoAfterThePlacedChildrenBelowThem
 INSTANTIATE_TEST_SUITE_P(Children, ChildBroughtToFront,
                          ::testing::Values(FrontCase{"high", {"low", "mid", "extra", "high"}},
                                            FrontCase{"low", {"mid", "high", "extra", "low"}}));
+
+// A mark that moves on by placements of its own: a new one comes where the last one
+// was, in the order that taking the old one off and placing the new one gives.
+const char* const kMovingMark = R"({
+  "format": 1, "root": "root",
+  "symbols": {
+    "root": {"class": "Probe", "steps": 4, "placements": [
+      {"name": "low", "symbol": "child", "from": 1, "to": 4, "layer": 1},
+      {"name": "mark", "symbol": "child", "from": 1, "to": 1, "layer": 2},
+      {"name": "mark", "symbol": "child", "from": 2, "to": 2, "layer": 2},
+      {"name": "high", "symbol": "child", "from": 1, "to": 4, "layer": 3}
+    ]},
+    "child": {"class": "Probe", "steps": 4}
+  }
+})";
+
+struct MarkCase {
+    const char* what;
+    bool extra;  // a code-added child on top
+    std::vector<const char*> addedAgain;  // then added again, in this order
+    std::vector<std::string> atStep2;
+};
+
+class MovingMark : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(MovingMark, TheNextMarkTakesThePlaceItsPlacementGives) {
+    TestRuntime t;
+    Clip* root = t.start(kMovingMark);
+    ASSERT_NE(root, nullptr);
+    root->stop();
+    const Symbol* symbol = root->movie()->find("child");
+    auto extra = t.runtime().movies().make(root->movie(), *symbol, 1);
+    extra->setName("extra");
+    if (GetParam().extra) root->addChild(extra);
+    for (const char* name : GetParam().addedAgain) root->addChild(root->sharedChild(root->childByName(name)));
+    std::weak_ptr<DisplayObject> first = root->sharedChild(root->childByName("mark"));
+    root->sendTo(2);
+    EXPECT_EQ(names(*root), GetParam().atStep2);
+    EXPECT_TRUE(first.expired());
+    for (std::size_t i = 0; i < root->numChildren(); ++i) EXPECT_EQ(root->sharedChild(root->childAt(i)), root->children()[i]);
+    auto* mark = root->childAs<Clip>("mark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->placed());
+    EXPECT_EQ(mark->currentStep(), 1);
+    root->sendTo(3);
+    std::vector<std::string> without = GetParam().atStep2;
+    std::erase(without, "mark");
+    EXPECT_EQ(names(*root), without);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Children, MovingMark,
+    ::testing::Values(MarkCase{"alone", false, {}, {"low", "mark", "high"}},
+                      MarkCase{"code-added on top", true, {}, {"low", "mark", "high", "extra"}},
+                      MarkCase{"code-added between it and the one above", true, {"high"},
+                               {"low", "mark", "extra", "high"}},
+                      MarkCase{"code-added between it and the one below", true, {"mark", "high"},
+                               {"low", "mark", "extra", "high"}}),
+    [](const ::testing::TestParamInfo<MarkCase>& param) {
+        std::string name;
+        for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST_F(Children, RemovingWhatIsNotAChildDoesNothing) {
     auto stranger = codeClip("stranger");

@@ -111,6 +111,56 @@ TEST_F(Tick, StoppedClipsAndClipsOffTheStageStayWhereTheyAre) {
     EXPECT_EQ(child("c")->currentStep(), 2);
 }
 
+TEST_F(Tick, PlayingClipsAreFoundWhereverCodePutsThem) {
+    // Stopped at the start of a tick, then played: found by the next one.
+    child("a")->stop();
+    tick();
+    EXPECT_EQ(child("a")->currentStep(), 1);
+    child("a")->play();
+    tick();
+    EXPECT_EQ(child("a")->currentStep(), 2);
+    // Inside a plain container that code put on the stage, and taken off with it.
+    auto c = root->sharedChild(child("c"));
+    auto box = std::make_shared<Container>(t.runtime());
+    auto inner = std::make_shared<Container>(t.runtime());
+    t.runtime().stage().root().addChild(box);
+    box->addChild(inner);
+    inner->addChild(c);
+    int at = std::static_pointer_cast<Clip>(c)->currentStep();
+    tick();
+    EXPECT_EQ(std::static_pointer_cast<Clip>(c)->currentStep(), at % 3 + 1);
+    t.runtime().stage().root().removeChild(box.get());
+    tick();
+    EXPECT_EQ(std::static_pointer_cast<Clip>(c)->currentStep(), at % 3 + 1);
+}
+
+// `gone` is listed when the tick starts, and its placement ends as the root shows step 2.
+TEST(TickListing, AClipLeftBehindByAnEarlierStepLivesUntilTheTickEnds) {
+    TestRuntime t;
+    Clip* root = t.start(R"({
+      "format": 1, "root": "root",
+      "symbols": {
+        "root": {"class": "Probe", "steps": 4, "placements": [
+          {"name": "gone", "symbol": "child", "from": 1, "to": 1},
+          {"name": "stays", "symbol": "child", "from": 1, "to": 4}
+        ]},
+        "child": {"class": "Probe", "steps": 3}
+      }
+    })");
+    ASSERT_NE(root, nullptr);
+    std::weak_ptr<DisplayObject> gone = root->sharedChild(root->childByName("gone"));
+    bool aliveAfterRootStep = false;
+    Probe::hook() = [&](Probe& p, int step) {
+        if (&p == root && step == 2) aliveAfterRootStep = !gone.expired();
+    };
+    t.takeLog();
+    t.runtime().stage().tick();
+    Probe::hook() = nullptr;
+    EXPECT_TRUE(aliveAfterRootStep);
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(t.takeLog(), (std::vector<std::string>{"root@2", "stays@2"}));
+}
+
 TEST_F(Tick, FrameDeliversEventsBeforeItAdvances) {
     std::vector<std::string> order;
     t.runtime().events().post([&] { order.push_back("event at step " + std::to_string(root->currentStep())); });
