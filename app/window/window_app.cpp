@@ -191,8 +191,12 @@ bool WindowApp::handle(const SDL_Event& event) {
 }
 
 void WindowApp::frame() {
+    session_->runtime.stage().frame();
+    show();
+}
+
+void WindowApp::show() {
     Session& s = *session_;
-    s.runtime.stage().frame();
     ScreenArea area = screenAreaOf(s.runtime.stage().root());
     s.fitWindow(area);
     s.overlay = buildDeviceOverlay(s.device, area);
