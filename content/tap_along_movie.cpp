@@ -170,40 +170,11 @@ void placeNowMark(ClipWriter& root, const Notation& notation, double line) {
     }
 }
 
-}  // namespace
-
-std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule, TapAlongKind kind) {
-    const Look look = lookOf(kind);
-    const Notation notation = writeNotation(schedule, kind);
-    const int ready = Steps::kReadyStep;
-    MovieWriter movie("root");
-    ClipWriter& root = movie.clip("root", Names::kRootClass, schedule.exitStep);
-    root.shape(Rect{0, 0, 480, 320, kGround})
-        .shape(RoundRect{10, 48, 460, 212, 12, kPaper, {}})
-        .label({16, 12, title, 18, kWhite, Font::Sans, Align::Left, true})
-        .label({352, 13, "\u2605", 18, "#f0c040", Font::Sans, Align::Right})
-        .place(Names::kStopButton, "stop_button", Steps::kFirstPlayingStep, schedule.exitStep, 130, 272)
-        .place(Names::kStartButton, "start_button", 1, schedule.exitStep, 20, 272)
-        .place(Names::kScoreText, "score_text", 1, schedule.exitStep, 360, 12)
-        .place("pause_control", "pause_control", 1, schedule.exitStep, 340, 272);
-
+// Tap notes go in note-number order, each second note right after its plain
+// note; each is on the root while its row is the current one, so at its note
+// step, and fresh for every run.
+void placeTapNotes(ClipWriter& root, const Notation& notation, const NoteSchedule& schedule, const Look& look) {
     std::set<int> unarmed(schedule.unarmedNotes.begin(), schedule.unarmedNotes.end());
-    bool twoRows = kind == TapAlongKind::Lesson;
-    root.place("staff", "staff", 1, schedule.exitStep, 0, look.currentLine);
-    if (twoRows) root.place("next_staff", "staff", 1, schedule.exitStep, 0, look.nextLine);
-    // Before a run the first rows show as they will be played.
-    for (std::size_t r = 0; r < notation.rows.size() && r < (twoRows ? 2u : 1u); ++r)
-        root.place("row_shown_" + std::to_string(r), "row_" + std::to_string(r) + (r == 0 ? "_ink" : "_dim"), 1, ready,
-                   0, r == 0 ? look.currentLine : look.nextLine);
-    if (twoRows)
-        for (std::size_t r = 0; r + 1 < notation.rows.size(); ++r)
-            root.place("next_row", "row_" + std::to_string(r + 1) + "_dim", notation.rows[r].from, notation.rows[r].to, 0,
-                       look.nextLine);
-    placeNowMark(root, notation, look.currentLine);
-
-    // Tap notes go in note-number order, each second note right after its
-    // plain note; each is on the root while its row is the current one, so
-    // at its note step, and fresh for every run.
     auto number = [](const std::string& name) { return std::stoi(name.substr(std::string("clip_").size())); };
     struct Placed {
         std::string name;
@@ -229,6 +200,39 @@ std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule
         double y = look.currentLine - (second ? kSecondNoteRise * look.scale : 0);
         root.place(p.name, p.symbol, row.from, row.to, x, y);
     }
+}
+
+}  // namespace
+
+std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule, TapAlongKind kind) {
+    const Look look = lookOf(kind);
+    const Notation notation = writeNotation(schedule, kind);
+    const int ready = Steps::kReadyStep;
+    MovieWriter movie("root");
+    ClipWriter& root = movie.clip("root", Names::kRootClass, schedule.exitStep);
+    root.shape(Rect{0, 0, 480, 320, kGround})
+        .shape(RoundRect{10, 48, 460, 212, 12, kPaper, {}})
+        .label({16, 12, title, 18, kWhite, Font::Sans, Align::Left, true})
+        .label({352, 13, "\u2605", 18, "#f0c040", Font::Sans, Align::Right})
+        .place(Names::kStopButton, "stop_button", Steps::kFirstPlayingStep, schedule.exitStep, 130, 272)
+        .place(Names::kStartButton, "start_button", 1, schedule.exitStep, 20, 272)
+        .place(Names::kScoreText, "score_text", 1, schedule.exitStep, 360, 12)
+        .place("pause_control", "pause_control", 1, schedule.exitStep, 340, 272);
+
+    bool twoRows = kind == TapAlongKind::Lesson;
+    root.place("staff", "staff", 1, schedule.exitStep, 0, look.currentLine);
+    if (twoRows) root.place("next_staff", "staff", 1, schedule.exitStep, 0, look.nextLine);
+    // Before a run the first rows show as they will be played.
+    for (std::size_t r = 0; r < notation.rows.size() && r < (twoRows ? 2u : 1u); ++r)
+        root.place("row_shown_" + std::to_string(r), "row_" + std::to_string(r) + (r == 0 ? "_ink" : "_dim"), 1, ready,
+                   0, r == 0 ? look.currentLine : look.nextLine);
+    if (twoRows)
+        for (std::size_t r = 0; r + 1 < notation.rows.size(); ++r)
+            root.place("next_row", "row_" + std::to_string(r + 1) + "_dim", notation.rows[r].from, notation.rows[r].to, 0,
+                       look.nextLine);
+    placeNowMark(root, notation, look.currentLine);
+
+    placeTapNotes(root, notation, schedule, look);
 
     root.sound(kBackingStep, "backing", schedule.endStep - kBackingStep);
     for (const NoteStep& entry : schedule.noteSteps) root.sound(entry.step, "cue", kCueTicks);
