@@ -12,7 +12,7 @@
 #include "movie_writer.h"
 #include "rhythm/rhythm_rows.h"
 #include "shell/launcher_names.h"
-#include "tap_along_pictures.h"
+#include "notation_drawings.h"
 
 namespace clave::content {
 
