@@ -46,9 +46,10 @@ struct Look {
     double nextLine;     // of the row after it (lessons)
     double scale;        // of the notes
     bool ringHits;       // a ring round a hit note; else a dot under it, where notes stand close
+    double tapTop;       // how far above its head a note takes taps: up its stem, where no second note sits
 };
 Look lookOf(TapAlongKind kind) {
-    return kind == TapAlongKind::Lesson ? Look{128, 220, 1.25, true} : Look{160, 0, 1.0, false};
+    return kind == TapAlongKind::Lesson ? Look{128, 220, 1.25, true, 8} : Look{160, 0, 1.0, false, 34};
 }
 
 bool isSecondNote(const std::string& name) { return name.ends_with("bis"); }
@@ -97,8 +98,8 @@ void writeNoteSymbols(MovieWriter& movie, const Notation& notation, const Look& 
     for (NoteValue value : used) {
         std::string name = symbolFor(value);
         ClipWriter& note = movie.clip(name + "_note", Names::kNoteClass, Steps::kHitStep);
-        // Where it takes taps: around its head and the foot of its stem.
-        note.shape(Rect{-boxWidth / 2, -8 * scale, boxWidth, 18 * scale, kNoFill});
+        // Where it takes taps: across its column, round its head and up its stem.
+        note.shape(Rect{-boxWidth / 2, -look.tapTop * scale, boxWidth, (look.tapTop + 10) * scale, kNoFill});
         drawAll(note, noteDrawing(value, 0, 0, scale, kInk));
         note.place("hit_mark", name + "_hit", Steps::kHitStep, Steps::kHitStep, 0, 0);
         ClipWriter& hit = movie.clip(name + "_hit", "", 1);
