@@ -31,6 +31,7 @@ constexpr const char* kGround = "#1b1f27";
 constexpr const char* kPaper = "#f4efe4";
 constexpr const char* kInk = "#23211e";
 constexpr const char* kDimInk = "#aaa397";
+constexpr const char* kCountInk = "#9a9488";
 constexpr const char* kSilentInk = "#8f897e";  // a plain note that never answers
 constexpr const char* kHitColor = "#2e9e5b";
 constexpr const char* kMarkColor = "#e8702a";
@@ -135,6 +136,11 @@ void writeStaff(MovieWriter& movie, const Notation& notation) {
         staff.label({kStaffLeft + 38, -1, beats, 20, kInk, Font::Serif, Align::Center, true});
         for (double x = notation.firstBarX + notation.barWidth; x < kStaffRight - 8; x += notation.barWidth)
             staff.shape(Line{x, -14, x, 14, 1.2, kInk});
+        // The count of each beat under its column, to count along with.
+        const NotationRow& first = notation.rows.front();
+        for (std::size_t j = 0; j < first.notes.size(); ++j)
+            staff.label({notation.notes[first.notes[j]].x, 14, std::to_string(j % static_cast<std::size_t>(notation.beatsPerBar) + 1), 11, kCountInk,
+                         Font::Sans, Align::Center});
     }
     // The closing double bar.
     staff.shape(Line{kStaffRight - 5, -14, kStaffRight - 5, 14, 1.2, kInk});
