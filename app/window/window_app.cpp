@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "app/audio/sound_font.h"
 #include "audio_output.h"
 #include "draw_list.h"
 #include "font_locator.h"
@@ -85,9 +86,10 @@ int runWindow(Runtime& runtime, std::ostream& err) {
     // Mouse positions arrive in stage coordinates too.
     SDL_RenderSetLogicalSize(sdl.renderer, kStageWidth, kStageHeight);
 
-    AudioOutput audio;
-    if (audio.open()) audio.follow(runtime.mixer());
+    AudioOutput audio(audio::kSoundFontPath);
+    if (audio.open()) audio.follow(runtime.mixer(), runtime.stage());
     else runtime.log().write("audio: no sound device (" + audio.error() + "); sounds are not played");
+    const std::uint64_t firstAudioTick = runtime.stage().tickCount();
 
     {
         SdlRenderer painter(sdl.renderer, fontPath, findFont(symbolFontPaths()));
@@ -96,6 +98,12 @@ int runWindow(Runtime& runtime, std::ostream& err) {
         const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
         const Uint64 period = ticksPerSecond / Stage::kStepsPerSecond;
         Uint64 next = SDL_GetPerformanceCounter();
+        auto drawFrame = [&] {
+            painter.draw(buildDrawList(runtime.stage().root()));
+            if (painter.error() != lastDrawError && !painter.error().empty()) runtime.log().write("window: " + painter.error());
+            lastDrawError = painter.error();
+            SDL_RenderPresent(sdl.renderer);
+        };
         for (;;) {
             SDL_Event event;
             while (SDL_PollEvent(&event) != 0) {
@@ -104,6 +112,23 @@ int runWindow(Runtime& runtime, std::ostream& err) {
                     clicks.press({static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
                 if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
                     clicks.release({static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
+            }
+            if (audio.open()) {
+                // The steps follow the frames the device has played (plus the
+                // step being played now), so after a stall they catch up with
+                // the music instead of falling behind it.
+                std::uint64_t due = firstAudioTick + audio.stepsPlayed() + 1;
+                if (runtime.stage().tickCount() >= due) {
+                    SDL_Delay(1);
+                    continue;
+                }
+                while (runtime.stage().tickCount() < due) {
+                    runtime.stage().frame();
+                    audio.afterTick();
+                }
+                if (auto why = audio.takeSoundFontError()) runtime.log().write("audio: " + *why + "; sounds are plain tones");
+                drawFrame();
+                continue;
             }
             Uint64 now = SDL_GetPerformanceCounter();
             if (now < next) {
@@ -114,10 +139,7 @@ int runWindow(Runtime& runtime, std::ostream& err) {
             // rather than racing through the missed ticks.
             next = now - next > 4 * period ? now + period : next + period;
             runtime.stage().frame();
-            painter.draw(buildDrawList(runtime.stage().root()));
-            if (painter.error() != lastDrawError && !painter.error().empty()) runtime.log().write("window: " + painter.error());
-            lastDrawError = painter.error();
-            SDL_RenderPresent(sdl.renderer);
+            drawFrame();
         }
     }
 }
