@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app_classes.h"
+#include "audio/offline_audio.h"
+#include "audio/sound_font.h"
 #include "device_commands.h"
 #include "headless_driver.h"
 #include "platform/device.h"
@@ -22,7 +24,8 @@ constexpr const char* kStartupMovie = "inicio";
 
 const char* const kUsage =
     "usage: clave [--seed N] [--movie NAME] [--movies DIR] [--device SETTINGS]\n"
-    "       clave --headless [--script FILE] [--echo] [--seed N] [--movie NAME] [--movies DIR] [--device SETTINGS]\n"
+    "       clave --headless [--script FILE] [--echo] [--audio-out FILE.wav] [--seed N] [--movie NAME] [--movies DIR]\n"
+    "                        [--device SETTINGS]\n"
     "  without --headless the app runs in a window\n"
     "  --headless      drive the stage from commands, without a window\n"
     "  --script FILE   read the commands from FILE and stop with status 2 at the first bad line\n"
@@ -30,10 +33,12 @@ const char* const kUsage =
     "  --movie NAME    load this movie file instead of the start-up movie\n"
     "  --movies DIR    the content folder holding the movie files\n"
     "  --device SETTINGS  how the simulated device behaves: KEY=VALUE,... (may be repeated)\n"
-    "  --echo          print each command before its output\n";
+    "  --echo          print each command before its output\n"
+    "  --audio-out FILE.wav  render what the window's audio would play, 2,000 frames a tick at 48 kHz\n";
 
 struct Options {
     std::string script;
+    std::string audioOut;
     std::string movie = kStartupMovie;
     std::string moviesDir = CLAVE_MOVIES_DIR;
     std::uint64_t seed = 1;
@@ -56,6 +61,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
         if (arg == "--headless") { options.headless = true; continue; }
         if (arg == "--echo") options.echo = true;
         else if (arg == "--script") { if (!value(options.script)) return false; }
+        else if (arg == "--audio-out") { if (!value(options.audioOut)) return false; }
         else if (arg == "--movie") { if (!value(options.movie)) return false; }
         else if (arg == "--movies") { if (!value(options.moviesDir)) return false; }
         else if (arg == "--device") {
@@ -72,8 +78,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             }
         } else return false;
     }
-    if (!options.headless && (options.echo || !options.script.empty())) {
-        error = "--script and --echo drive the headless driver: add --headless";
+    if (!options.headless && (options.echo || !options.script.empty() || !options.audioOut.empty())) {
+        error = "--script, --echo and --audio-out drive the headless driver: add --headless";
         return false;
     }
     return true;
@@ -109,11 +115,32 @@ int main(int argc, char** argv) {
     clave::HeadlessDriver driver(runtime, std::cout, std::cerr);
     driver.setEcho(options.echo);
     clave::addDeviceCommands(driver, device);
-    if (options.script.empty()) return driver.run(std::cin, false);
-    std::ifstream script(options.script);
-    if (!script) {
-        std::cerr << "cannot read the script " << options.script << "\n";
-        return 2;
+    std::unique_ptr<clave::audio::OfflineAudio> audio;
+    if (!options.audioOut.empty()) {
+        audio = std::make_unique<clave::audio::OfflineAudio>(runtime.mixer(), runtime.stage(), options.audioOut,
+                                                             clave::audio::kSoundFontPath);
+        if (!audio->good()) {
+            std::cerr << "clave: cannot write " << options.audioOut << "\n";
+            return 2;
+        }
+        if (!audio->soundFontError().empty())
+            runtime.log().write("audio: " + audio->soundFontError() + "; sounds are plain tones");
+        driver.setAfterTick([&audio] { audio->afterTick(); });
     }
-    return driver.run(script, true);
+    int status = 0;
+    if (options.script.empty()) {
+        status = driver.run(std::cin, false);
+    } else {
+        std::ifstream script(options.script);
+        if (!script) {
+            std::cerr << "cannot read the script " << options.script << "\n";
+            return 2;
+        }
+        status = driver.run(script, true);
+    }
+    if (audio != nullptr && !audio->close()) {
+        std::cerr << "clave: cannot write " << options.audioOut << "\n";
+        return 1;
+    }
+    return status;
 }

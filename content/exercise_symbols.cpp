@@ -3,6 +3,7 @@
 #include <set>
 
 #include "exercises/exercise_table.h"
+#include "grooves.h"
 #include "notes_content.h"
 
 namespace clave::content {
@@ -21,7 +22,7 @@ constexpr int kSinPickerSteps = 20;
 constexpr int kConPickerSteps = 50;
 constexpr int kErrorClipSteps = 15;
 constexpr int kAnswerRunFirst = 2, kAnswerRunLast = 10;
-constexpr int kAnswerSoundTicks = 8;
+constexpr int kAnswerSoundTicks = 24;  // a second: the piano note rings out
 
 constexpr double kWidth = 480, kHeight = 320;
 // The staff: five lines, the top one (F5) at kStaffTop, one diatonic step
@@ -74,6 +75,7 @@ std::string pickerSymbol(MovieWriter& movie, const std::string& picker, const st
     // The answer run lights the note up and sounds it.
     clip.place("acierto", "answer_light", kAnswerRunFirst, kAnswerRunLast, -4, -kHalfSpace - 4)
         .sound(kAnswerRunFirst, "nota_" + note, kAnswerSoundTicks);
+    movie.music("nota_" + note, pianoNote(note, kAnswerSoundTicks));
     return id;
 }
 

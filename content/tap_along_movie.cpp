@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "grooves.h"
 #include "lesson_tables.h"
 #include "movie_writer.h"
 #include "rhythm/rhythm_rows.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr double kNoteSize = 44;
 constexpr int kBackingStep = 3;  // the first playing step
-constexpr int kCueTicks = 6;
+constexpr int kHitSoundTicks = 12;
 
 // How long a tap note stays on screen from its note step, in steps; a lesson
 // note shares the screen with its neighbours, a rhythm note has a spot of its own.
@@ -43,17 +44,21 @@ void writeSymbols(MovieWriter& movie) {
         .place("button_6", "resume_button", 5, 9, 0, 0);
     movie.clip("tap_note", "TapNote", 2)
         .shape({0, 0, kNoteSize, kNoteSize, "#f0c040"})
-        .place("hit_mark", "hit_mark", 2, 2, 8, 8);
+        .place("hit_mark", "hit_mark", 2, 2, 8, 8)
+        .sound(2, "hit", kHitSoundTicks);
     movie.clip("second_note", "TapNote", 2)
         .shape({0, 0, kNoteSize, kNoteSize, "#40b8f0"})
-        .place("hit_mark", "hit_mark", 2, 2, 8, 8);
+        .place("hit_mark", "hit_mark", 2, 2, 8, 8)
+        .sound(2, "hit", kHitSoundTicks);
+    movie.music("hit", hitSound());
     movie.clip("hit_mark", "", 1).shape({0, 0, 28, 28, "#40d060"});
     movie.clip("plain_note", "", 1).shape({0, 0, kNoteSize, kNoteSize, "#707888"});
 }
 
 }  // namespace
 
-std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule, TapAlongKind kind) {
+std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule, TapAlongKind kind,
+                          const BackingOf& backing) {
     MovieWriter movie("root");
     ClipWriter& root = movie.clip("root", "TapAlongRoot", schedule.exitStep);
     root.shape({0, 0, 480, 320, "#1b1f27"})
@@ -94,28 +99,40 @@ std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule
                    at.y);
     }
 
-    root.sound(kBackingStep, "backing", schedule.endStep - kBackingStep);
-    for (const NoteStep& entry : schedule.noteSteps) root.sound(entry.step, "cue", kCueTicks);
+    // The backing, with the guide voice on every note step, plays until the
+    // exit step stops it, so its last chord rings out after the end step.
+    root.sound(kBackingStep, "backing", schedule.exitStep - kBackingStep);
+    movie.music("backing", backing(schedule, kBackingStep));
     root.data(noteScheduleData(schedule));
     writeSymbols(movie);
     return movie.render();
 }
 
 void addTapAlongMovies(std::vector<GeneratedMovie>& movies) {
-    struct Style {
+    struct LessonStyle {
         const char* name;
         const char* title;
     };
-    for (Style style : {Style{"rock", "Rock"}, Style{"blues", "Blues"}, Style{"funk", "Funk"}, Style{"latin", "Latin"}})
+    for (LessonStyle style : {LessonStyle{"rock", "Rock"}, LessonStyle{"blues", "Blues"}, LessonStyle{"funk", "Funk"}, LessonStyle{"latin", "Latin"}})
         for (int m = 1; m <= 15; ++m) {
             std::string lesson = style.name + std::to_string(m);
             std::string title = std::string(style.title) + " lesson " + std::to_string(m);
-            movies.push_back({"lecciones/" + lesson, tapAlongMovie(title, scheduleOfLesson(lesson), TapAlongKind::Lesson)});
+            auto backing = [&](const NoteSchedule& s, int start) { return lessonBacking(lessonMusicOf(lesson), s, start); };
+            movies.push_back(
+                {"lecciones/" + lesson, tapAlongMovie(title, scheduleOfLesson(lesson), TapAlongKind::Lesson, backing)});
         }
-    for (auto [rows, title] : {std::pair{rockRhythmRows(), "Rock rhythm "}, std::pair{bluesRhythmRows(), "Blues rhythm "}})
-        for (std::size_t m = 0; m < rows.size(); ++m)
-            movies.push_back({rhythmMovieFile(rows[m]),
-                              tapAlongMovie(title + std::to_string(m + 1), rhythmSchedule(rows[m]), TapAlongKind::Rhythm)});
+    struct Drills {
+        std::span<const RhythmRow> rows;
+        const char* title;
+        Style style;
+    };
+    for (Drills drills : {Drills{rockRhythmRows(), "Rock rhythm ", Style::Rock}, Drills{bluesRhythmRows(), "Blues rhythm ", Style::Blues}}) {
+        auto backing = [&](const NoteSchedule& s, int start) { return rhythmBacking(drills.style, s, start); };
+        for (std::size_t m = 0; m < drills.rows.size(); ++m)
+            movies.push_back({rhythmMovieFile(drills.rows[m]), tapAlongMovie(drills.title + std::to_string(m + 1),
+                                                                             rhythmSchedule(drills.rows[m]),
+                                                                             TapAlongKind::Rhythm, backing)});
+    }
 }
 
 }  // namespace clave::content

@@ -152,7 +152,11 @@ void Clip::updatePlacements(int step) {
 void Clip::startSounds(int step) {
     if (symbol_ == nullptr) return;
     for (const SoundCue& cue : symbol_->sounds)
-        if (cue.step == step) runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length);
+        if (cue.step == step) {
+            auto music = movie_->music.find(cue.sound);
+            runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length,
+                                   music != movie_->music.end() ? music->second : nullptr);
+        }
 }
 
 bool Clip::hitsLocal(Point local) const { return shapesContain(symbol_, local); }

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "music.h"
+
 namespace clave {
 
 // A filled rectangle drawn by a clip or button, in its own coordinates.
@@ -62,6 +64,8 @@ struct MovieDefinition {
     std::string name;  // the relative name it was loaded under
     std::string rootSymbol;
     std::map<std::string, Symbol, std::less<>> symbols;
+    // What each named sound plays, for the sounds the movie has music for.
+    std::map<std::string, std::shared_ptr<const Music>, std::less<>> music;
 
     const Symbol* find(std::string_view id) const {
         auto it = symbols.find(id);

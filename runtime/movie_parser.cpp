@@ -1,5 +1,6 @@
 #include "movie_parser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -35,6 +36,7 @@ public:
     }
     bool has(const std::string& key) const { return value_.contains(key); }
     Reader at(const std::string& key) const { return Reader(value_.at(key), path_ + "/" + escape(key)); }
+    Reader at(std::size_t index) const { return Reader(value_.at(index), path_ + "/" + std::to_string(index)); }
     Reader required(const std::string& key) const {
         if (!value_.contains(key)) fail("missing \"" + key + "\"");
         return at(key);
@@ -199,6 +201,37 @@ Symbol readSymbol(const std::string& id, const Reader& r, const ClassRegistry& c
     return s;
 }
 
+// "music": {"<sound>": [{"instrument": 0..128, "notes": [[step, key, velocity, length], ...]}, ...]}
+constexpr double kMaxMusicSteps = 1e6;
+
+double musicSteps(const Reader& r, bool zeroAllowed) {
+    double v = r.number();
+    if (v < 0 || (!zeroAllowed && v == 0) || v > kMaxMusicSteps)
+        r.fail(std::string(zeroAllowed ? "must be 0 or more" : "must be more than 0") + " and at most 1000000 steps");
+    return v;
+}
+
+std::shared_ptr<const Music> readMusic(const Reader& r) {
+    auto music = std::make_shared<Music>();
+    r.eachElement([&](const Reader& track) {
+        track.expectObject({"instrument", "notes"});
+        int instrument = track.required("instrument").integer(0, kDrumKit);
+        track.required("notes").eachElement([&](const Reader& n) {
+            if (!n.value().is_array() || n.value().size() != 4) n.fail("expected [step, key, velocity, length]");
+            NoteEvent note;
+            note.instrument = instrument;
+            note.at = musicSteps(n.at(0), true);
+            note.key = n.at(1).integer(0, 127);
+            note.velocity = n.at(2).integer(1, 127);
+            note.length = musicSteps(n.at(3), false);
+            music->notes.push_back(note);
+        });
+    });
+    std::stable_sort(music->notes.begin(), music->notes.end(),
+                     [](const NoteEvent& a, const NoteEvent& b) { return a.at < b.at; });
+    return music;
+}
+
 // A clip that places itself, directly or further down, would be built forever.
 void checkNoCycles(const MovieDefinition& movie) {
     std::set<std::string> done;
@@ -248,7 +281,7 @@ MovieDefinition parseMovie(const std::string& name, const std::string& text, con
     json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) throw MovieError("/: not valid JSON");
     Reader top(document, "");
-    top.expectObject({"format", "root", "symbols"});
+    top.expectObject({"format", "root", "symbols", "music"});
     Reader format = top.required("format");
     if (format.integer(0, 1000000) != MovieDefinition::kFormatVersion)
         format.fail("unsupported format version (this program reads " + std::to_string(MovieDefinition::kFormatVersion) +
@@ -273,6 +306,14 @@ MovieDefinition parseMovie(const std::string& name, const std::string& text, con
     if (rootSymbol == nullptr) root.fail("no symbol \"" + movie.rootSymbol + "\"");
     if (rootSymbol->kind != Symbol::Kind::Clip) root.fail("the root must be a clip");
     checkNoCycles(movie);
+    if (top.has("music")) {
+        Reader music = top.at("music");
+        if (!music.value().is_object()) music.fail("expected an object");
+        for (auto it = music.value().begin(); it != music.value().end(); ++it) {
+            if (it.key().empty()) music.fail("a sound name must not be empty");
+            movie.music.emplace(it.key(), readMusic(music.at(it.key())));
+        }
+    }
     return movie;
 }
 
