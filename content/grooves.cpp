@@ -35,7 +35,7 @@ constexpr GrooveLine kBluesLines[] = {
     {Part::Drum, kSnare,      "...X.....X.."},
     {Part::Drum, kRide,       "x.ox.ox.ox.o"},
     {Part::Bass, 0,           "R-35-67-65-3"},
-    {Part::Harmony, 0,        "..o..x..o..x"},
+    {Part::Harmony, 0,        "..x..X..x..X"},
 };
 constexpr GrooveLine kFunkLines[] = {
     {Part::Drum, kKick,       "X.....x...x..x.."},
@@ -59,10 +59,10 @@ constexpr GrooveLine kLatinLines[] = {
 // clang-format on
 
 const Groove kGrooves[] = {
-    {Style::Rock, 16, kPickBass, kOverdrivenGuitar, kVibraphone, kRockLines},
-    {Style::Blues, 12, kFingerBass, kDrawbarOrgan, kVibraphone, kBluesLines},
-    {Style::Funk, 16, kSlapBass, kClavinet, kVibraphone, kFunkLines},
-    {Style::Latin, 16, kFingerBass, kNylonGuitar, kVibraphone, kLatinLines},
+    {Style::Rock, 16, kPickBass, kOverdrivenGuitar, kVibraphone, 75, kRockLines},
+    {Style::Blues, 12, kFingerBass, kDrawbarOrgan, kVibraphone, 120, kBluesLines},
+    {Style::Funk, 16, kSlapBass, kClavinet, kVibraphone, 125, kFunkLines},
+    {Style::Latin, 16, kFingerBass, kNylonGuitar, kVibraphone, 95, kLatinLines},
 };
 
 int velocityOf(char c) {
@@ -145,6 +145,8 @@ std::vector<Chord> barsOf(const LessonMusic& lesson) {
 
 // Bass notes sit in E1..D#2, chords from the octave above, the guide in the octave of middle C and up.
 constexpr int kBassBase = 28, kHarmonyBase = 52, kGuideBase = 67;
+// A little above the band, so the part to tap along to leads.
+constexpr int kGuideVelocity = 102;
 int above(int base, int pitchClassOf) { return base + ((pitchClassOf - base) % 12 + 12) % 12; }
 
 int bassInterval(char c, const Chord& chord) {
@@ -202,7 +204,9 @@ void playBar(MusicBuilder& out, const Groove& groove, const Chord& chord, int ba
                 case Part::Drum: out.add(at, kDrumKit, line.key, velocityOf(c), cellSteps); break;
                 case Part::Bass: out.add(at, groove.bassProgram, bassRoot + bassInterval(c, chord), 96, length); break;
                 case Part::Harmony:
-                    for (int tone : chord.tones) out.add(at, groove.harmonyProgram, harmonyRoot + tone, velocityOf(c) * 3 / 4, length);
+                    for (int tone : chord.tones)
+                        out.add(at, groove.harmonyProgram, harmonyRoot + tone,
+                                std::min(127, velocityOf(c) * groove.harmonyLevel / 100), length);
                     break;
             }
         }
@@ -252,8 +256,9 @@ Music lessonBacking(const LessonMusic& lesson, const NoteSchedule& schedule, int
             int n = static_cast<int>(chord.tones.size());
             return root + chord.tones[static_cast<std::size_t>(i % n)] % 12 + 12 * (i / n);
         };
-        out.add(entry.step, groove.guideProgram, tone(beat), 116, kStepsPerBeat / 2);
-        if (entry.notes.size() > 1) out.add(entry.step, groove.guideProgram, tone(beat + 2), 100, kStepsPerBeat / 2);
+        out.add(entry.step, groove.guideProgram, tone(beat), kGuideVelocity, kStepsPerBeat / 2);
+        if (entry.notes.size() > 1)
+            out.add(entry.step, groove.guideProgram, tone(beat + 2), kGuideVelocity - 12, kStepsPerBeat / 2);
     }
     return out.finish();
 }

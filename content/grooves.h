@@ -32,6 +32,7 @@ struct Groove {
     int bassProgram;
     int harmonyProgram;
     int guideProgram;
+    int harmonyLevel;  // percent of the pattern's velocities: instruments differ in loudness
     std::span<const GrooveLine> lines;
 };
 
