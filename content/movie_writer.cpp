@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/number_text.h"
+
 namespace clave::content {
 
 namespace {
-// Whole numbers are written without a point.
-Json number(double value) {
-    if (value == static_cast<double>(static_cast<long long>(value))) return static_cast<long long>(value);
-    return value;
-}
+Json number(double value) { return numberJson<Json>(value); }
 // Steps of music to a thousandth (a fiftieth of a millisecond), so triplets stay short.
 Json steps(double value) { return number(std::round(value * 1000) / 1000); }
 Json rectJson(const Rect& r) {

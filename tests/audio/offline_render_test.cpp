@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -59,7 +62,10 @@ protected:
         runtime.stage().root().addChild(loader);
         loader->load(movie);
         HeadlessDriver driver(runtime, out, out);
-        auto path = std::filesystem::path(::testing::TempDir()) / "offline_render.wav";
+        // Tests run side by side: each writes a file of its own.
+        std::string file = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(file.begin(), file.end(), '/', '_');
+        auto path = std::filesystem::path(::testing::TempDir()) / (file + "-" + std::to_string(::getpid()) + ".wav");
         {
             OfflineAudio audio(runtime.mixer(), runtime.stage(), path.string(), kSoundFontPath);
             EXPECT_TRUE(audio.good());
@@ -69,7 +75,9 @@ protected:
             EXPECT_EQ(driver.run(in, true), 0) << out.str();
             EXPECT_TRUE(audio.close());
         }
-        return readFile(path);
+        std::string bytes = readFile(path);
+        std::filesystem::remove(path);
+        return bytes;
     }
 
     // The movie file with only the drum kit left in its backing.

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/event_queue.h"
 #include "runtime/number_text.h"
 #include "runtime/random_source.h"
@@ -42,6 +44,27 @@ TEST(NumberText, ShortestTextThatReadsBack) {
         {0.000001, "0.000001"},
     };
     for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+// Movie files and schedules write whole values without a point, and only those a double holds exactly.
+TEST(NumberJson, WritesWholeValuesWithoutAPoint) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {100, "100"},
+        {-0.0, "0"},
+        {-7, "-7"},
+        {1.57, "1.57"},
+        {9007199254740992.0, "9007199254740992"},
+        {18014398509481984.0, "1.8014398509481984e+16"},
+        {1e300, "1e+300"},
+        {-1e300, "-1e+300"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numberJson<nlohmann::json>(c.value).dump(), c.text) << c.value;
+    EXPECT_FALSE(exactWholeNumber(std::nan("")).has_value());
+    EXPECT_FALSE(exactWholeNumber(0.5).has_value());
 }
 
 TEST(RoundHalfUp, HalvesGoUp) {
