@@ -1,13 +1,27 @@
 #include "audio_output.h"
 
+#include <dlfcn.h>
+
 #include "app/audio/audio_clock.h"
 #include "app/audio/fluid_synth_backend.h"
 
 namespace clave::window {
 
+namespace {
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+
 void quietAudioLibraries() {
     audio::quietFluidSynthLog();
     SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_CRITICAL);
+    // ALSA prints its own lines when it finds no card. SDL opens the library
+    // itself when it tries ALSA; open it first and give it a handler that
+    // keeps quiet. The library stays loaded for the rest of the run.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL)) {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&ignoreAlsaError);
+    }
 }
 
 AudioOutput::AudioOutput(const std::string& soundFont) {
