@@ -52,11 +52,14 @@ std::unique_ptr<FluidSynthBackend> FluidSynthBackend::load(const std::string& pa
             error = "cannot start FluidSynth";
             return nullptr;
         }
-        int font = fluid_synth_sfload(synth, path.c_str(), 1);
+        // The first reads the file; the others share what it read.
+        int font = p == 0 ? fluid_synth_sfload(synth, path.c_str(), 1)
+                          : fluid_synth_add_sfont(synth, backend->sharedFont_);
         if (font == FLUID_FAILED) {
             error = "cannot read the SoundFont " + path;
             return nullptr;
         }
+        if (p == 0) backend->sharedFont_ = fluid_synth_get_sfont_by_id(synth, font);
         backend->soundFonts_[static_cast<std::size_t>(p)] = font;
         // Synth p's blocks start at frames p x 16 (mod 64) of the output.
         int lead = (kBlock - p * kPhaseFrames) % kBlock;
@@ -66,8 +69,12 @@ std::unique_ptr<FluidSynthBackend> FluidSynthBackend::load(const std::string& pa
 }
 
 FluidSynthBackend::~FluidSynthBackend() {
-    for (fluid_synth_t* synth : synths_)
-        if (synth != nullptr) delete_fluid_synth(synth);
+    // The SoundFont belongs to the first synth: the others let go of it first.
+    for (std::size_t p = synths_.size(); p-- > 0;) {
+        if (synths_[p] == nullptr) continue;
+        if (p > 0 && sharedFont_ != nullptr) fluid_synth_remove_sfont(synths_[p], sharedFont_);
+        delete_fluid_synth(synths_[p]);
+    }
     if (settings_ != nullptr) delete_fluid_settings(settings_);
 }
 

@@ -9,6 +9,7 @@
 
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
+struct _fluid_sfont_t;
 
 namespace clave::audio {
 
@@ -18,7 +19,7 @@ namespace clave::audio {
 //
 // FluidSynth starts notes only at the edges of its 64-frame blocks. So that a
 // note starts at its exact frame, four synthesisers share the SoundFont with
-// their blocks 16 frames apart, and each note goes to the one whose block
+// their blocks 16 frames apart (and one copy of the SoundFont), and each note goes to the one whose block
 // starts where the note does (steps are 2,000 frames apart at 48 kHz, a
 // multiple of 16).
 class FluidSynthBackend final : public SynthBackend {
@@ -44,6 +45,7 @@ private:
     _fluid_hashtable_t* settings_ = nullptr;
     std::array<_fluid_synth_t*, kPhases> synths_{};
     std::array<int, kPhases> soundFonts_{};
+    _fluid_sfont_t* sharedFont_ = nullptr;
     std::int64_t rendered_ = 0;
     std::vector<float> scratch_;  // sized once, when loading
 };
