@@ -3,6 +3,7 @@
 #include <set>
 
 #include "exercises/exercise_table.h"
+#include "exercises/note_reading_names.h"
 #include "grooves.h"
 #include "notes_content.h"
 
@@ -10,18 +11,18 @@ namespace clave::content {
 
 namespace {
 
-constexpr int kExerciseSteps = 55;
-constexpr int kFirstQuestionStep = 2;
-constexpr int kLastQuestionStep = 29;
-constexpr int kFinishStep = 50;
+using Steps = NoteReadingSteps;
+using Names = NoteReadingNames;
+using Pickers = RandomNotePickerNames;
+constexpr int kExerciseSteps = Steps::kRemovalStep;
 // A sin exercise's note clips only jump after their answer run; a con
 // exercise's also time out their entry run, so an unanswered note moves on.
-constexpr const char* kSinPicker = "A4_431";
-constexpr const char* kConPicker = "A4copy_316";
 constexpr int kSinPickerSteps = 20;
 constexpr int kConPickerSteps = 50;
+static_assert(kSinPickerSteps > Pickers::kJumpStep && kConPickerSteps > Pickers::kTimeOutStep);
 constexpr int kErrorClipSteps = 15;
-constexpr int kAnswerRunFirst = 2, kAnswerRunLast = 10;
+static_assert(kErrorClipSteps > Pickers::kJumpStep);
+constexpr int kAnswerRunFirst = Steps::kAnswerRunStep, kAnswerRunLast = Pickers::kJumpStep;
 constexpr int kAnswerSoundTicks = 24;  // a second: the piano note rings out
 
 constexpr double kWidth = 480, kHeight = 320;
@@ -69,7 +70,7 @@ void drawNote(ClipWriter& clip, const std::string& note, const std::string& colo
 
 std::string pickerSymbol(MovieWriter& movie, const std::string& picker, const std::string& note) {
     std::string id = "note_" + picker + "_" + note;
-    bool con = picker == kConPicker;
+    bool con = picker == Pickers::kConPicker;
     ClipWriter& clip = movie.clip(id, picker, con ? kConPickerSteps : kSinPickerSteps);
     drawNote(clip, note, kInk);
     // The answer run lights the note up and sounds it.
@@ -89,8 +90,8 @@ void writeSharedParts(MovieWriter& movie) {
         .label({170, 106, "\u00A1100 notas!", 20, "#ffffff"});
     // The error control of the con exercises: its button skips the note.
     movie.button("error_skip", {{0, 0, 70, 28, kBackColor}}, {{8, 7, "Saltar", 12, "#ffffff"}});
-    movie.clip("exercise_error", "CLIPERRORSIN_384", kErrorClipSteps)
-        .place("btn_play", "error_skip", 1, kErrorClipSteps, 0, 0);
+    movie.clip("exercise_error", Pickers::kErrorClip, kErrorClipSteps)
+        .place(Pickers::kErrorButton, "error_skip", 1, kErrorClipSteps, 0, 0);
 }
 
 void writeExercise(MovieWriter& movie, const ExerciseClass& exercise) {
@@ -108,31 +109,31 @@ void writeExercise(MovieWriter& movie, const ExerciseClass& exercise) {
         std::string button = "key_" + note;
         movie.button(button, {{0, 0, kButtonW, kButtonH, kButtonColor}}, {{8, 8, caption(note), 14, "#ffffff"}});
         auto column = static_cast<double>(i % kButtonColumns), row = static_cast<double>(i / kButtonColumns);
-        clip.place("btn_" + note, button, kFirstQuestionStep, kLastQuestionStep, kButtonX + kButtonPitchX * column,
-                   kButtonY + kButtonPitchY * row);
+        clip.place(Names::noteButton(note), button, Steps::kFirstQuestionStep, Steps::kLastQuestionStep,
+                   kButtonX + kButtonPitchX * column, kButtonY + kButtonPitchY * row);
     }
-    clip.place("btn_cerrar_ej", "exercise_close", 1, kFinishStep, kWidth - 46, 6);
+    clip.place(Names::kCloseButton, "exercise_close", Steps::kOpeningStep, Steps::kFinishStep, kWidth - 46, 6);
     if (family.con)
-        clip.place("btn_error_ej_esp_1", "exercise_error", kFirstQuestionStep, kLastQuestionStep, kStaffX + kStaffW + 20,
-                   kStaffTop + 10);
-    clip.place("btn_play_ej_esp_1", "exercise_play", 1, 1, 160, 110);
+        clip.place(Names::kErrorControl, "exercise_error", Steps::kFirstQuestionStep, Steps::kLastQuestionStep,
+                   kStaffX + kStaffW + 20, kStaffTop + 10);
+    clip.place(Names::kPlayControl, "exercise_play", Steps::kOpeningStep, Steps::kOpeningStep, 160, 110);
     // Notes outside the set, shown greyed at the opening step beside the staff.
     double furtherX = kStaffX + kStaffW + 30;
     for (const std::string& further : exercise.furtherClips) {
         std::string note = further.substr(std::string("clip_").size());
         std::string id = "further_" + note;
         drawNote(movie.clip(id, "", 1), note, "#9aa0a8");
-        clip.place(further, id, 1, 1, furtherX, noteY(note));
+        clip.place(further, id, Steps::kOpeningStep, Steps::kOpeningStep, furtherX, noteY(note));
         furtherX += 36;
     }
-    clip.place("score_txt", "exercise_score", 1, kFinishStep, kWidth - 112, 8);
-    const std::string picker = family.con ? kConPicker : kSinPicker;
+    clip.place(Names::kScoreText, "exercise_score", Steps::kOpeningStep, Steps::kFinishStep, kWidth - 112, 8);
+    const std::string picker = family.con ? Pickers::kConPicker : Pickers::kSinPicker;
     for (std::size_t i = 0; i < family.notes.size(); ++i) {
         const std::string& note = family.notes[i];
-        int step = kFirstQuestionStep + static_cast<int>(i);
-        clip.place("clip_" + note, "note_" + picker + "_" + note, step, step, kNoteX, noteY(note));
+        int step = Steps::kFirstQuestionStep + static_cast<int>(i);
+        clip.place(Names::noteClip(note), "note_" + picker + "_" + note, step, step, kNoteX, noteY(note));
     }
-    clip.place("fin", "exercise_finish", kFinishStep, kFinishStep, 0, 0);
+    clip.place("fin", "exercise_finish", Steps::kFinishStep, Steps::kFinishStep, 0, 0);
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ void writeExercises(MovieWriter& movie) {
     std::set<std::string> pickers;
     for (const ExerciseFamily& family : exerciseFamilies())
         for (const std::string& note : family.notes) {
-            std::string picker = family.con ? kConPicker : kSinPicker;
+            std::string picker = family.con ? Pickers::kConPicker : Pickers::kSinPicker;
             if (pickers.insert(picker + note).second) pickerSymbol(movie, picker, note);
         }
     for (const ExerciseClass& exercise : exerciseClasses()) writeExercise(movie, exercise);

@@ -1,39 +1,47 @@
 #include "main_movie.h"
 
 #include "notes_content.h"
+#include "shell/main_root_names.h"
+#include "shell/section_names.h"
+#include "shell/startup_root_names.h"
 #include "shell_layout.h"
 
 namespace clave::content {
 
 namespace {
 
-constexpr int kMainRootSteps = 26;
+using Steps = MainRootSteps;
+using Names = MainRootNames;
 
 // The main root's steps 1 to 3: the layout choice, then the language.
 void writeChoiceSteps(MovieWriter& movie, ClipWriter& root) {
     controlSymbol(movie, "size_phone", 200, 48, kButtonColor, "Teléfono / Phone", 16);
     controlSymbol(movie, "size_tablet", 200, 48, kButtonColor, "Tableta / Tablet", 16);
-    root.place("btn_zoom_esp", "size_phone", 1, 1, 140, 200).place("btn_zoom_tab_esp", "size_tablet", 1, 1, 140, 280);
+    root.place(Names::kPhoneButton, "size_phone", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 140, 200)
+        .place(Names::kTabletButton, "size_tablet", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 140, 280);
     movie.clip("choice_title", "", 1).label({24, 120, "Idioma / Language", 18, "#ffffff"});
-    root.place("title", "choice_title", 2, 3, 0, 0);
+    root.place("title", "choice_title", Steps::kPhoneLanguageStep, Steps::kTabletLanguageStep, 0, 0);
     // The tablet's language choice already fills the tablet's screen.
     const ShellLayout& tablet = tabletLayout();
     movie.clip("tablet_ground", "", 1).shape({0, 0, tablet.width, tablet.height, kMenuColor});
-    root.place("tablet_ground", "tablet_ground", 3, 3, 0, 0, -1);
+    root.place("tablet_ground", "tablet_ground", Steps::kTabletLanguageStep, Steps::kTabletLanguageStep, 0, 0, -1);
     const double tabletX = (tablet.width - 200) / 2;
     const auto& texts = menuTexts();
     for (std::size_t l = 0; l < texts.size(); ++l) {
         std::string symbol = "language_" + texts[l].suffix;
         controlSymbol(movie, symbol, 200, 40, kButtonColor, texts[l].languageName, 16);
         double y = 160 + 52 * double(l);
-        root.place("btn_" + texts[l].suffix, symbol, 2, 2, 140, y);
-        root.place("btn_" + texts[l].suffix + "_bis", symbol, 3, 3, tabletX, y);
+        int language = int(l);
+        root.place(Names::languageButton(false, language), symbol, Steps::kPhoneLanguageStep, Steps::kPhoneLanguageStep,
+                   140, y);
+        root.place(Names::languageButton(true, language), symbol, Steps::kTabletLanguageStep,
+                   Steps::kTabletLanguageStep, tabletX, y);
     }
 }
 
 void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, const ShellLayout& layout, int step) {
     std::string id = menuSymbolId(texts, layout);
-    ClipWriter& menu = movie.clip(id, "CLIPMENUESP_4", 5);
+    ClipWriter& menu = movie.clip(id, SectionNames::kMenuClass, MenuClipSteps::kLastStep);
     menu.shape({0, 0, layout.width, layout.height, kMenuColor})
         .label({12, layout.headerHeight / 2 - 8, texts.title, layout.textSize + 4, "#ffffff"});
     writeSections(movie, menu, texts, layout);
@@ -46,16 +54,17 @@ void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, con
 std::string startupMovie() {
     MovieWriter movie("startup");
     controlSymbol(movie, "enter", 200, 56, kButtonColor, "Entrar / Enter", 20);
-    movie.clip("startup", "StartupRoot", 5)
+    using Startup = StartupRootNames;
+    movie.clip("startup", Startup::kClass, Startup::kMainMovieStep)
         .shape({0, 0, 480, 640, kMenuColor})
         .label({24, 120, "Clave", 36, "#ffffff"})
-        .place("button_1", "enter", 1, 1, 140, 300);
+        .place(Startup::kEnterButton, "enter", Startup::kStartupStep, Startup::kStartupStep, 140, 300);
     return movie.render();
 }
 
 std::string mainMovie() {
     MovieWriter movie("main");
-    ClipWriter& root = movie.clip("main", "MainRoot", kMainRootSteps);
+    ClipWriter& root = movie.clip("main", Names::kClass, Steps::kLastStep);
     root.shape({0, 0, 480, 640, kMenuColor});
     writeChoiceSteps(movie, root);
     writeLaunchers(movie, phoneLayout());
@@ -67,8 +76,8 @@ std::string mainMovie() {
     const auto& texts = menuTexts();
     for (std::size_t l = 0; l < texts.size(); ++l) {
         int language = int(l);
-        writeMenu(movie, root, texts[l], phoneLayout(), 5 + 5 * language);
-        writeMenu(movie, root, texts[l], tabletLayout(), 6 + 5 * language);
+        writeMenu(movie, root, texts[l], phoneLayout(), Steps::languageMenuStep(false, language));
+        writeMenu(movie, root, texts[l], tabletLayout(), Steps::languageMenuStep(true, language));
     }
     return movie.render();
 }

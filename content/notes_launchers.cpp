@@ -6,10 +6,12 @@ namespace clave::content {
 
 namespace {
 
-constexpr int kExerciseLauncherSteps = 6;
-constexpr int kChartLauncherSteps = 5;
-constexpr int kChartShownStep = 5;
-constexpr const char* kChartLauncherClass = "CLIPNOTAS1ESP_7";
+using Names = NotesLauncherNames;
+using Exercise = ExerciseLauncherSteps;
+using Chart = NotesChartLauncherSteps;
+constexpr int kExerciseLauncherSteps = Exercise::kExerciseRunningStep;
+constexpr int kChartLauncherSteps = Chart::kChartShownStep;
+constexpr const char* kChartLauncherClass = Names::kChartLauncherClass;
 constexpr double kPagerY = 214;
 
 // "Con 1", "Sin 2 B", "Con 3 C": kind and level, then the variant.
@@ -46,9 +48,9 @@ void writeNotesLaunchers(MovieWriter& movie, const ShellLayout& layout) {
     std::string open = "open_" + side + "_chart";
     controlSymbol(movie, open, layout.openW, layout.controlH, kLinkColor, "Notas", layout.textSize);
     movie.clip(launcherSymbolId(kChartLauncherClass, layout), kChartLauncherClass, kChartLauncherSteps)
-        .place("btn_notas_jalar", open, 1, kChartLauncherSteps, at.x, at.y)
-        .place("chart", "notes_chart", kChartShownStep, kChartShownStep, 0, 0)
-        .place("pager", "notes_pager", kChartShownStep, kChartShownStep, 0, kPagerY);
+        .place(Names::kOpenButton, open, Chart::kIdleStep, kChartLauncherSteps, at.x, at.y)
+        .place("chart", "notes_chart", Chart::kChartShownStep, Chart::kChartShownStep, 0, 0)
+        .place("pager", "notes_pager", Chart::kChartShownStep, Chart::kChartShownStep, 0, kPagerY);
     int cell = 1;
     for (const ExerciseLauncherName& name : exerciseLauncherNames()) {
         at = cellPoint(layout, cell++);
@@ -57,7 +59,7 @@ void writeNotesLaunchers(MovieWriter& movie, const ShellLayout& layout) {
         // The open button stays at every step: a second open adds a second
         // exercise above the first.
         movie.clip(launcherSymbolId(name.className(), layout), name.className(), kExerciseLauncherSteps)
-            .place("btn_notas_jalar", open, 1, kExerciseLauncherSteps, at.x, at.y);
+            .place(Names::kOpenButton, open, Exercise::kIdleStep, kExerciseLauncherSteps, at.x, at.y);
     }
 }
 

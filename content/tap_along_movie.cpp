@@ -1,19 +1,28 @@
 #include "tap_along_movie.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
+#include <span>
+#include <stdexcept>
 
 #include "grooves.h"
 #include "lesson_tables.h"
+#include "lessons/tap_along_names.h"
 #include "movie_writer.h"
 #include "rhythm/rhythm_rows.h"
+#include "shell/launcher_names.h"
 
 namespace clave::content {
 
 namespace {
 
+using Steps = TapAlongSteps;
+using Names = TapAlongNames;
+using Pause = PauseControlSteps;
+
 constexpr double kNoteSize = 44;
-constexpr int kBackingStep = 3;  // the first playing step
+constexpr int kBackingStep = Steps::kFirstPlayingStep;
 constexpr int kHitSoundTicks = 12;
 
 // How long a tap note stays on screen from its note step, in steps; a lesson
@@ -39,17 +48,15 @@ void writeSymbols(MovieWriter& movie) {
     movie.button("pause_button", {{0, 0, 120, 36, "#5a6478"}}, {{34, 9, "Pause", 16, "#ffffff"}});
     movie.button("resume_button", {{0, 0, 120, 36, "#3aa070"}}, {{26, 9, "Resume", 16, "#ffffff"}});
     movie.text("score_text", 100, 24, 18, "0");
-    movie.clip("pause_control", "CLIPPARAR_PLAY_16", 10)
-        .place("button_5", "pause_button", 1, 4, 0, 0)
-        .place("button_6", "resume_button", 5, 9, 0, 0);
-    movie.clip("tap_note", "TapNote", 2)
-        .shape({0, 0, kNoteSize, kNoteSize, "#f0c040"})
-        .place("hit_mark", "hit_mark", 2, 2, 8, 8)
-        .sound(2, "hit", kHitSoundTicks);
-    movie.clip("second_note", "TapNote", 2)
-        .shape({0, 0, kNoteSize, kNoteSize, "#40b8f0"})
-        .place("hit_mark", "hit_mark", 2, 2, 8, 8)
-        .sound(2, "hit", kHitSoundTicks);
+    // Each button shows until the step that the other one sends the control to.
+    movie.clip("pause_control", PauseControlNames::kClass, Pause::kResumeStep)
+        .place(PauseControlNames::kPauseButton, "pause_button", Pause::kUnpausedStep, Pause::kPausedStep - 1, 0, 0)
+        .place(PauseControlNames::kResumeButton, "resume_button", Pause::kPausedStep, Pause::kResumeStep - 1, 0, 0);
+    for (auto [symbol, color] : {std::pair{"tap_note", "#f0c040"}, std::pair{"second_note", "#40b8f0"}})
+        movie.clip(symbol, Names::kNoteClass, Steps::kHitStep)
+            .shape({0, 0, kNoteSize, kNoteSize, color})
+            .place("hit_mark", "hit_mark", Steps::kHitStep, Steps::kHitStep, 8, 8)
+            .sound(Steps::kHitStep, "hit", kHitSoundTicks);
     movie.music("hit", hitSound());
     movie.clip("hit_mark", "", 1).shape({0, 0, 28, 28, "#40d060"});
     movie.clip("plain_note", "", 1).shape({0, 0, kNoteSize, kNoteSize, "#707888"});
@@ -60,14 +67,14 @@ void writeSymbols(MovieWriter& movie) {
 std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule, TapAlongKind kind,
                           const BackingOf& backing) {
     MovieWriter movie("root");
-    ClipWriter& root = movie.clip("root", "TapAlongRoot", schedule.exitStep);
+    ClipWriter& root = movie.clip("root", Names::kRootClass, schedule.exitStep);
     root.shape({0, 0, 480, 320, "#1b1f27"})
         .shape({10, 48, 460, 212, "#262c38"})
         .label({16, 12, title, 18, "#ffffff"})
         .label({300, 14, "Score", 16, "#c8ccd4"})
-        .place("button_132", "stop_button", 3, schedule.exitStep, 130, 272)
-        .place("button_30", "start_button", 1, schedule.exitStep, 20, 272)
-        .place("score_txt", "score_text", 1, schedule.exitStep, 360, 12)
+        .place(Names::kStopButton, "stop_button", Steps::kFirstPlayingStep, schedule.exitStep, 130, 272)
+        .place(Names::kStartButton, "start_button", 1, schedule.exitStep, 20, 272)
+        .place(Names::kScoreText, "score_text", 1, schedule.exitStep, 360, 12)
         .place("pause_control", "pause_control", 1, schedule.exitStep, 340, 272);
 
     // Tap notes go in note-number order, each second note right after its plain note.
@@ -109,29 +116,32 @@ std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule
 }
 
 void addTapAlongMovies(std::vector<GeneratedMovie>& movies) {
-    struct LessonStyle {
-        const char* name;
-        const char* title;
-    };
-    for (LessonStyle style : {LessonStyle{"rock", "Rock"}, LessonStyle{"blues", "Blues"}, LessonStyle{"funk", "Funk"}, LessonStyle{"latin", "Latin"}})
-        for (int m = 1; m <= 15; ++m) {
-            std::string lesson = style.name + std::to_string(m);
-            std::string title = std::string(style.title) + " lesson " + std::to_string(m);
-            auto backing = [&](const NoteSchedule& s, int start) { return lessonBacking(lessonMusicOf(lesson), s, start); };
-            movies.push_back(
-                {"lecciones/" + lesson, tapAlongMovie(title, scheduleOfLesson(lesson), TapAlongKind::Lesson, backing)});
-        }
-    struct Drills {
-        std::span<const RhythmRow> rows;
-        const char* title;
-        Style style;
-    };
-    for (Drills drills : {Drills{rockRhythmRows(), "Rock rhythm ", Style::Rock}, Drills{bluesRhythmRows(), "Blues rhythm ", Style::Blues}}) {
-        auto backing = [&](const NoteSchedule& s, int start) { return rhythmBacking(drills.style, s, start); };
-        for (std::size_t m = 0; m < drills.rows.size(); ++m)
-            movies.push_back({rhythmMovieFile(drills.rows[m]), tapAlongMovie(drills.title + std::to_string(m + 1),
-                                                                             rhythmSchedule(drills.rows[m]),
-                                                                             TapAlongKind::Rhythm, backing)});
+    // The lesson movies are the files that the lesson launchers load.
+    for (const LauncherNumber& launcher : allLaunchers()) {
+        if (launcher.kind != LauncherNumber::Kind::Lesson) continue;
+        std::string style = launcher.styleName();
+        std::string lesson = style + std::to_string(launcher.movieNumber());
+        style[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(style[0])));
+        std::string title = style + " lesson " + std::to_string(launcher.movieNumber());
+        auto backing = [&](const NoteSchedule& s, int start) { return lessonBacking(lessonMusicOf(lesson), s, start); };
+        movies.push_back(
+            {launcher.movieFile(), tapAlongMovie(title, scheduleOfLesson(lesson), TapAlongKind::Lesson, backing)});
+    }
+    // So are the rhythm movies: each is the row that bears its launcher's name.
+    for (const LauncherNumber& launcher : allLaunchers()) {
+        if (launcher.kind != LauncherNumber::Kind::Rhythm) continue;
+        bool rock = launcher.n <= LauncherNumber::kPerStyle;
+        std::span<const RhythmRow> rows = rock ? rockRhythmRows() : bluesRhythmRows();
+        auto m = static_cast<std::size_t>(launcher.movieNumber());
+        std::string name = launcher.styleName() + std::to_string(m);
+        if (m > rows.size() || rows[m - 1].movie != name)
+            throw std::logic_error("no rhythm row for the launcher of " + launcher.movieFile());
+        std::string title = std::string(rock ? "Rock" : "Blues") + " rhythm " + std::to_string(m);
+        auto backing = [&](const NoteSchedule& s, int start) {
+            return rhythmBacking(rock ? Style::Rock : Style::Blues, s, start);
+        };
+        movies.push_back(
+            {launcher.movieFile(), tapAlongMovie(title, rhythmSchedule(rows[m - 1]), TapAlongKind::Rhythm, backing)});
     }
 }
 

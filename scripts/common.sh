@@ -3,6 +3,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev
+          libcli11-dev
           libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-freefont-ttf
           pkg-config libfluidsynth-dev timgm6mb-soundfont)
 

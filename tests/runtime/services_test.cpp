@@ -171,8 +171,32 @@ TEST(UrlOpener, OpensOnlyPlainWebAddresses) {
         {"-https://example.org", false},
     };
     RecordingUrlOpener opener;
-    for (const auto& c : cases) EXPECT_EQ(opener.open(c.url), c.ok) << c.url;
+    for (const auto& c : cases) {
+        UrlOpening opening = opener.open(c.url);
+        EXPECT_EQ(opening.opened, c.ok) << c.url;
+        EXPECT_EQ(opening.failure, c.ok ? "" : kNotAWebAddress) << c.url;
+    }
     EXPECT_EQ(opener.opened().size(), 2u);
+}
+
+// An opener that cannot open anything, as a desktop without a browser.
+class FailingUrlOpener : public UrlOpener {
+public:
+    UrlOpening open(const std::string&) override { return UrlOpening::failed("no browser here"); }
+};
+
+TEST(UrlOpener, AnAddressThatCannotBeOpenedWritesOneLineNamingItAndWhy) {
+    DebugLog log;
+    FailingUrlOpener failing;
+    EXPECT_FALSE(openWebAddress(failing, log, "https://example.org/x"));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"cannot open https://example.org/x: no browser here"});
+
+    log.clear();
+    RecordingUrlOpener recording;
+    EXPECT_TRUE(openWebAddress(recording, log, "https://example.org/x"));
+    EXPECT_FALSE(openWebAddress(recording, log, "file:///etc/passwd"));
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"cannot open file:///etc/passwd: not an http or https address"});
 }
 
 }  // namespace
