@@ -18,8 +18,7 @@ constexpr int kKick = 36, kSideStick = 37, kSnare = 38, kClosedHat = 42, kOpenHa
               kMuteConga = 62, kOpenConga = 63, kLowConga = 64, kCabasa = 69, kClaves = 75, kWoodBlock = 76;
 // General MIDI programs.
 constexpr int kPiano = 0, kClavinet = 7, kGlockenspiel = 9, kVibraphone = 11, kDrawbarOrgan = 16, kNylonGuitar = 24,
-              kCleanGuitar = 27, kOverdrivenGuitar = 29, kFingerBass = 33, kPickBass = 34, kSlapBass = 36,
-              kWarmPad = 89;
+              kOverdrivenGuitar = 29, kFingerBass = 33, kPickBass = 34, kSlapBass = 36;
 
 // clang-format off
 constexpr GrooveLine kRockLines[] = {
@@ -185,8 +184,8 @@ int heldCells(std::string_view cells, std::size_t cell) {
     return held;
 }
 
-void playBar(MusicBuilder& out, const Groove& groove, const Chord& chord, int bar, int barStep) {
-    const double cellSteps = static_cast<double>(kStepsPerBeat * kBeatsPerBar) / groove.cellsPerBar;
+void playBar(MusicBuilder& out, const Groove& groove, const Chord& chord, int bar, int barStep, int beatSteps) {
+    const double cellSteps = static_cast<double>(beatSteps * kBeatsPerBar) / groove.cellsPerBar;
     int bassRoot = above(kBassBase, chord.root);
     int harmonyRoot = above(kHarmonyBase, chord.root);
     for (const GrooveLine& line : groove.lines) {
@@ -230,35 +229,37 @@ const LessonMusic& lessonMusicOf(std::string_view movie) {
 Music lessonBacking(const LessonMusic& lesson, const NoteSchedule& schedule, int startStep) {
     const Groove& groove = grooveOf(lesson.style);
     std::vector<Chord> bars = barsOf(lesson);
-    const int firstBar = schedule.noteSteps.front().step;
-    const int barSteps = kStepsPerBeat * kBeatsPerBar;
+    if (schedule.noteSteps.size() < 2) throw std::invalid_argument(std::string(lesson.movie) + ": no beat to play to");
+    const int firstBar = schedule.noteSteps[0].step;
+    const int beatSteps = schedule.noteSteps[1].step - firstBar;
+    const int barSteps = beatSteps * kBeatsPerBar;
     MusicBuilder out(startStep);
     // "Three, four" on the side stick, then the band from the first note.
-    for (int beat = 2; beat >= 1; --beat) out.add(firstBar - beat * kStepsPerBeat, kDrumKit, kSideStick, 100, 4);
-    out.add(firstBar, kDrumKit, kCrash, 90, kStepsPerBeat);
+    for (int beat = 2; beat >= 1; --beat) out.add(firstBar - beat * beatSteps, kDrumKit, kSideStick, 100, 4);
+    out.add(firstBar, kDrumKit, kCrash, 90, beatSteps);
     for (std::size_t b = 0; b < bars.size(); ++b)
-        playBar(out, groove, bars[b], static_cast<int>(b), firstBar + barSteps * static_cast<int>(b));
+        playBar(out, groove, bars[b], static_cast<int>(b), firstBar + barSteps * static_cast<int>(b), beatSteps);
     // The last chord, rung out over the end.
     const int endStep = firstBar + barSteps * static_cast<int>(bars.size());
     const Chord& home = bars.front();
-    out.add(endStep, kDrumKit, kCrash, 100, kStepsPerBeat);
-    out.add(endStep, kDrumKit, kKick, 110, kStepsPerBeat);
-    out.add(endStep, groove.bassProgram, above(kBassBase, home.root), 100, 2 * kStepsPerBeat);
-    for (int tone : home.tones) out.add(endStep, groove.harmonyProgram, above(kHarmonyBase, home.root) + tone, 80, 2 * kStepsPerBeat);
+    out.add(endStep, kDrumKit, kCrash, 100, beatSteps);
+    out.add(endStep, kDrumKit, kKick, 110, beatSteps);
+    out.add(endStep, groove.bassProgram, above(kBassBase, home.root), 100, 2 * beatSteps);
+    for (int tone : home.tones) out.add(endStep, groove.harmonyProgram, above(kHarmonyBase, home.root) + tone, 80, 2 * beatSteps);
 
     // The guide: the bar's chord tones, one a note step, climbing through the bar.
     for (const NoteStep& entry : schedule.noteSteps) {
         auto bar = static_cast<std::size_t>(std::clamp((entry.step - firstBar) / barSteps, 0, static_cast<int>(bars.size()) - 1));
         const Chord& chord = bars[bar];
-        int beat = (entry.step - firstBar) / kStepsPerBeat % kBeatsPerBar;
+        int beat = (entry.step - firstBar) / beatSteps % kBeatsPerBar;
         int root = above(kGuideBase, chord.root);
         auto tone = [&](int i) {
             int n = static_cast<int>(chord.tones.size());
             return root + chord.tones[static_cast<std::size_t>(i % n)] % 12 + 12 * (i / n);
         };
-        out.add(entry.step, groove.guideProgram, tone(beat), kGuideVelocity, kStepsPerBeat / 2);
+        out.add(entry.step, groove.guideProgram, tone(beat), kGuideVelocity, beatSteps / 2);
         if (entry.notes.size() > 1)
-            out.add(entry.step, groove.guideProgram, tone(beat + 2), kGuideVelocity - 12, kStepsPerBeat / 2);
+            out.add(entry.step, groove.guideProgram, tone(beat + 2), kGuideVelocity - 12, beatSteps / 2);
     }
     return out.finish();
 }
@@ -267,7 +268,9 @@ Music rhythmBacking(Style style, const NoteSchedule& schedule, int startStep) {
     const Groove& groove = grooveOf(style);
     const LessonMusic& tune = lessonMusicOf(style == Style::Blues ? "blues1" : "rock1");
     std::vector<Chord> bars = barsOf(tune);
-    const int barSteps = kStepsPerBeat * kBeatsPerBar;
+    // A drill has a rhythm of its own, not a beat: its chords change every
+    // 64 steps, as slowly as a lesson's.
+    const int barSteps = 64;
     MusicBuilder out(startStep);
     // Held chords and bass, soft enough that the woodblock's rhythm leads.
     int bar = 0;
@@ -275,7 +278,7 @@ Music rhythmBacking(Style style, const NoteSchedule& schedule, int startStep) {
         const Chord& chord = bars[static_cast<std::size_t>(bar) % bars.size()];
         double length = std::min(barSteps, schedule.endStep - step) - 1;
         out.add(step, groove.bassProgram, above(kBassBase, chord.root), 80, length);
-        for (int tone : chord.tones) out.add(step, kWarmPad, above(kHarmonyBase, chord.root) + tone, 60, length);
+        for (int tone : chord.tones) out.add(step, groove.harmonyProgram, above(kHarmonyBase, chord.root) + tone, 64, length);
     }
     for (const NoteStep& entry : schedule.noteSteps) out.add(entry.step, kDrumKit, kWoodBlock, 120, 4);
     return out.finish();
@@ -293,7 +296,7 @@ Music pianoNote(std::string_view note, double steps) {
     int accidental = note.size() == 3 ? (note[1] == 'b' ? -1 : 1) : 0;
     int key = 12 * (note.back() - '0' + 1) + natural + accidental;
     Music music;
-    music.notes.push_back({0, kPiano, key, 96, steps});
+    music.notes.push_back({0, kPiano, key, 127, steps});  // alone, so as loud as it goes
     return music;
 }
 

@@ -50,17 +50,18 @@ struct LessonMusic {
 std::span<const LessonMusic> lessonMusicRows();
 const LessonMusic& lessonMusicOf(std::string_view movie);
 
-// The timing every lesson shares: 24 steps a second, a beat every 16 steps
-// (90 a minute), the first bar on the first note step, a count-in before it.
-inline constexpr int kStepsPerBeat = 16;
+// A lesson's beat is the gap between its note steps (16 steps, 90 beats a
+// minute at 24 steps a second), its first bar starts on the first note step
+// and has a count-in before it; four beats a bar.
 inline constexpr int kBeatsPerBar = 4;
 
 // The sound a lesson plays from `startStep`: count-in, sixteen bars of its
 // style's band on its chords, a last chord, and the guide voice on every
 // note step of `schedule` (two notes where the step arms two).
 Music lessonBacking(const LessonMusic& lesson, const NoteSchedule& schedule, int startStep);
-// A rhythm drill's sound from `startStep`: its style's chords held bar by
-// bar under a woodblock guide at each of its note steps.
+// A rhythm drill's sound from `startStep`: its style's chords, held bar by
+// bar on its harmony instrument and bass, under a woodblock guide at each of
+// its note steps.
 Music rhythmBacking(Style style, const NoteSchedule& schedule, int startStep);
 // The confirmation of a hit: a short bright bell.
 Music hitSound();

@@ -164,5 +164,18 @@ TEST_F(OfflineRender, ANoteClipSoundsItsOwnPitchOnThePiano) {
     EXPECT_NEAR(signal::pitch(samples, *onset + kRate / 10, kRate / 10, kRate), 329.63, 3.3);
 }
 
+TEST_F(OfflineRender, TheNotesChartSoundsTheNoteOfItsButton) {
+    // The chart's button_10 shows and sounds A4.
+    const std::string chart = "movie/content/main/content/menu/notas/tabla";
+    const std::string script =
+        "tick\nclick movie/content/button_1\ntick 2\nclick movie/content/main/content/btn_zoom_esp\n"
+        "click movie/content/main/content/btn_esp\ntick\nclick movie/content/main/content/menu/notas/btn_notas\n"
+        "click " + chart + "/btn_notas_jalar\ntick 2\nclick " + chart + "/chart/button_10\ntick 12\n";
+    auto samples = readWav(render("inicio", script));
+    auto onset = signal::firstAbove(samples, 0.01f);
+    ASSERT_TRUE(onset.has_value());
+    EXPECT_NEAR(signal::pitch(samples, *onset + kRate / 10, kRate / 10, kRate), 440.0, 4.4);
+}
+
 }  // namespace
 }  // namespace clave::audio
