@@ -64,7 +64,13 @@ void MusicEngine::switchVoiceIfReady() {
 }
 
 void MusicEngine::take(const AudioCommand& command) {
-    if (noteCount_ == notes_.size()) return;  // more at once than any movie plays: let it go
+    if (noteCount_ == notes_.size()) {
+        // More notes waiting than any movie plays: a note is let go, but a
+        // stop is never lost, or its voices would sound on.
+        if (command.kind == AudioCommand::Kind::StopGroup)
+            stopGroup(command.group, static_cast<std::int64_t>(framesRendered_.load(std::memory_order_relaxed)));
+        return;
+    }
     Note& note = notes_[noteCount_++];
     note = Note{};
     note.group = command.group;

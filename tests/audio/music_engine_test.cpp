@@ -179,6 +179,17 @@ TEST_F(SoundFontEngine, RenderTakesNoLockAndAllocatesNothingOnTheAudioThread) {
     EXPECT_EQ(locks.load(), 0);
 }
 
+TEST(MusicEngine, AStopIsNeverLostWhenMoreNotesWaitThanItHoldsRoom) {
+    MusicEngine engine(kRate);
+    engine.useTones();
+    engine.send(note(1, 0, 10 * kRate, 0, 69));
+    renderMono(engine, 512);
+    for (int k = 0; k < 1500; ++k) engine.send(note(2, 5 * kRate + k, 5 * kRate + k + 10, 0, 60));  // far ahead
+    engine.send(stop(1, 0));
+    auto out = renderMono(engine, kRate / 2);
+    EXPECT_EQ(signal::peak(out, kWindowBufferFrames), 0.0f);
+}
+
 TEST(MusicEngine, NotesAskedForWhileLoadingStartWhenTheSoundFontIsReady) {
     MusicEngine engine(kRate);
     engine.send(note(1, 0, 10 * kRate, 0, 60));
