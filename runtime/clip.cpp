@@ -152,11 +152,7 @@ void Clip::updatePlacements(int step) {
 void Clip::startSounds(int step) {
     if (symbol_ == nullptr) return;
     for (const SoundCue& cue : symbol_->sounds)
-        if (cue.step == step) {
-            auto music = movie_->music.find(cue.sound);
-            runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length,
-                                   music != movie_->music.end() ? music->second : nullptr);
-        }
+        if (cue.step == step) runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length, cue.music);
 }
 
 bool Clip::hitsLocal(Point local) const { return shapesContain(symbol_, local); }

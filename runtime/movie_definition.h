@@ -40,6 +40,7 @@ struct SoundCue {
     int step = 1;
     std::string sound;
     int length = 0;  // in ticks; 0 plays until stopped
+    std::shared_ptr<const Music> music;  // the movie's music of that name, if it has one
 };
 
 struct Symbol {

@@ -298,6 +298,10 @@ MovieDefinition readMovie(const std::string& name, simdjson::dom::element docume
             if (!added) sound.fail("duplicate key");
             at->second = readMusic(sound);
         });
+    // Each cue knows its music, so starting a sound looks nothing up.
+    for (auto& [id, symbol] : movie.symbols)
+        for (SoundCue& cue : symbol.sounds)
+            if (auto music = movie.music.find(cue.sound); music != movie.music.end()) cue.music = music->second;
     return movie;
 }
 
