@@ -16,6 +16,15 @@ constexpr double kGain = 0.5;
 constexpr int kPolyphony = 128;
 constexpr std::size_t kScratchFrames = 1024;
 constexpr int kPhaseFrames = FluidSynthBackend::kBlock / FluidSynthBackend::kPhases;
+
+// Where an instrument sits between left (0) and right (127): the band's chords
+// a little left, mallets (the guide voice) a little right, so each is heard
+// apart; drums, bass, piano and the rest in the middle.
+int panOf(int instrument) {
+    bool chords = instrument == 7 || (instrument >= 16 && instrument <= 31);
+    bool mallets = instrument >= 8 && instrument <= 15;
+    return chords ? 40 : mallets ? 88 : 64;
+}
 }  // namespace
 
 void quietFluidSynthLog() {
@@ -83,6 +92,7 @@ void FluidSynthBackend::setInstrument(int channel, int instrument) {
     for (std::size_t p = 0; p < synths_.size(); ++p) {
         fluid_synth_set_channel_type(synths_[p], channel, drums ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
         fluid_synth_program_select(synths_[p], channel, soundFonts_[p], drums ? 128 : 0, drums ? 0 : instrument);
+        fluid_synth_cc(synths_[p], channel, 10, panOf(instrument));
     }
 }
 
