@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
     clave::registerAppClasses(runtime.classes(), device);
     std::ostream& debugOut = options.headless ? std::cout : std::cerr;
     runtime.log().setSink([&debugOut](const std::string& line) { debugOut << "debug: " << line << "\n"; });
+    // Lines are printed as they come; only a recent history stays in memory.
+    runtime.log().setHistoryLimit(clave::DebugLog::kAppHistoryLines);
 
     auto loader = std::make_shared<clave::Loader>(runtime);
     loader->setName("movie");

@@ -237,19 +237,23 @@ Music lessonBacking(const LessonMusic& lesson, const NoteSchedule& schedule, int
     // "Three, four" on the side stick, then the band from the first note.
     for (int beat = 2; beat >= 1; --beat) out.add(firstBar - beat * beatSteps, kDrumKit, kSideStick, 100, 4);
     out.add(firstBar, kDrumKit, kCrash, 90, beatSteps);
-    for (std::size_t b = 0; b < bars.size(); ++b)
+    // The band plays every bar but the last, which holds the home chord
+    // under a crash, so the piece has ended when the lesson does.
+    bars.back() = bars.front();
+    for (std::size_t b = 0; b + 1 < bars.size(); ++b)
         playBar(out, groove, bars[b], static_cast<int>(b), firstBar + barSteps * static_cast<int>(b), beatSteps);
-    // The last chord, rung out over the end.
-    const int endStep = firstBar + barSteps * static_cast<int>(bars.size());
-    const Chord& home = bars.front();
-    out.add(endStep, kDrumKit, kCrash, 100, beatSteps);
-    out.add(endStep, kDrumKit, kKick, 110, beatSteps);
-    out.add(endStep, groove.bassProgram, above(kBassBase, home.root), 100, 2 * beatSteps);
-    for (int tone : home.tones) out.add(endStep, groove.harmonyProgram, above(kHarmonyBase, home.root) + tone, 80, 2 * beatSteps);
+    const int lastBar = firstBar + barSteps * static_cast<int>(bars.size() - 1);
+    const Chord& home = bars.back();
+    out.add(lastBar, kDrumKit, kCrash, 100, beatSteps);
+    out.add(lastBar, kDrumKit, kKick, 110, beatSteps);
+    out.add(lastBar, groove.bassProgram, above(kBassBase, home.root), 100, barSteps - 1);
+    for (int tone : home.tones)
+        out.add(lastBar, groove.harmonyProgram, above(kHarmonyBase, home.root) + tone, 80, barSteps - 1);
 
     // The guide: the bar's chord tones, one a note step, climbing through the bar.
     for (const NoteStep& entry : schedule.noteSteps) {
-        auto bar = static_cast<std::size_t>(std::clamp((entry.step - firstBar) / barSteps, 0, static_cast<int>(bars.size()) - 1));
+        auto bar =
+            static_cast<std::size_t>(std::clamp((entry.step - firstBar) / barSteps, 0, static_cast<int>(bars.size()) - 1));
         const Chord& chord = bars[bar];
         int beat = (entry.step - firstBar) / beatSteps % kBeatsPerBar;
         int root = above(kGuideBase, chord.root);

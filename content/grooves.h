@@ -55,9 +55,10 @@ const LessonMusic& lessonMusicOf(std::string_view movie);
 // and has a count-in before it; four beats a bar.
 inline constexpr int kBeatsPerBar = 4;
 
-// The sound a lesson plays from `startStep`: count-in, sixteen bars of its
-// style's band on its chords, a last chord, and the guide voice on every
-// note step of `schedule` (two notes where the step arms two).
+// The sound a lesson plays from `startStep`: count-in, fifteen bars of its
+// style's band on its chords, a sixteenth holding the home chord, and the
+// guide voice on every note step of `schedule` (two notes where the step
+// arms two).
 Music lessonBacking(const LessonMusic& lesson, const NoteSchedule& schedule, int startStep);
 // A rhythm drill's sound from `startStep`: its style's chords, held bar by
 // bar on its harmony instrument and bass, under a woodblock guide at each of

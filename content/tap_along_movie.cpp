@@ -106,9 +106,8 @@ std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule
                    at.y);
     }
 
-    // The backing, with the guide voice on every note step, plays until the
-    // exit step stops it, so its last chord rings out after the end step.
-    root.sound(kBackingStep, "backing", schedule.exitStep - kBackingStep);
+    // The backing, with the guide voice on every note step, ends at the end step.
+    root.sound(kBackingStep, "backing", schedule.endStep - kBackingStep);
     movie.music("backing", backing(schedule, kBackingStep));
     root.data(noteScheduleData(schedule));
     writeSymbols(movie);

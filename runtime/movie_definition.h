@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "music.h"
+#include "step_changes.h"
 
 namespace clave {
 
@@ -58,6 +59,8 @@ struct Symbol {
     double textSize = 12;
     std::string text;
     nlohmann::json data = nlohmann::json::object();
+    // Worked out from the steps, placements and sounds once the movie is read.
+    StepChanges changes;
 };
 
 struct MovieDefinition {

@@ -32,10 +32,9 @@ TEST(LessonMusic, EveryLessonHasSixteenBarsAndTheGuideOnEachNoteStep) {
         for (const NoteStep& entry : schedule.noteSteps)
             EXPECT_EQ(keysAt(music, entry.step - kStart, guide).size(), entry.notes.size())
                 << lesson.movie << " step " << entry.step;
-        // Nothing plays before the count-in or after the last chord rings out.
+        // Nothing plays before the count-in, and every note is over by the end step.
         EXPECT_GE(music.notes.front().at, 0) << lesson.movie;
-        const NoteEvent& last = music.notes.back();
-        EXPECT_LE(last.at + last.length + kStart, schedule.exitStep) << lesson.movie;
+        for (const NoteEvent& n : music.notes) EXPECT_LE(n.at + n.length + kStart, schedule.endStep) << lesson.movie;
     }
 }
 
@@ -49,7 +48,7 @@ TEST(LessonMusic, EachStyleKeepsItsBeatOnTheNoteSteps) {
         const LessonMusic& lesson = lessonMusicOf(c.movie);
         NoteSchedule schedule = scheduleOfLesson(c.movie);
         Music music = lessonBacking(lesson, schedule, kStart);
-        for (std::size_t k = 0; k < schedule.noteSteps.size(); k += 4)
+        for (std::size_t k = 0; k + 4 < schedule.noteSteps.size(); k += 4)
             EXPECT_EQ(keysAt(music, schedule.noteSteps[k].step - kStart, kDrumKit).count(c.drum), 1u)
                 << c.movie << " bar " << k / 4 + 1;
     }
@@ -62,7 +61,7 @@ TEST(LessonMusic, TheFirstBluesIsATwelveBarBluesInA) {
     const int bass = grooveOf(Style::Blues).bassProgram;
     // The bass's first note of each bar is the chord's root: A1, D2 or E1.
     const std::map<char, int> roots{{'A', 33}, {'D', 38}, {'E', 28}};
-    const std::string form = "AAAADDAAEDAEAAAA";
+    const std::string form = "AAAADDAAEDAEAAAA";  // the last bar holds A
     for (std::size_t bar = 0; bar < form.size(); ++bar) {
         auto keys = keysAt(music, schedule.noteSteps[4 * bar].step - kStart, bass);
         ASSERT_EQ(keys.size(), 1u) << "bar " << bar + 1;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/debug_log.h"
 #include "runtime/event_queue.h"
 #include "runtime/number_text.h"
 #include "runtime/random_source.h"
@@ -153,6 +154,23 @@ TEST(SoundMixer, ListenerMayStartASoundWhileOneEnds) {
     mixer.stopAll();
     ASSERT_EQ(mixer.playing().size(), 1u);
     EXPECT_EQ(mixer.playing()[0].name, "next");
+}
+
+TEST(DebugLog, KeepsEveryLineOrOnlyTheRecentHistoryButPassesEachToTheSink) {
+    DebugLog log;
+    std::vector<std::string> sunk;
+    log.setSink([&](const std::string& line) { sunk.push_back(line); });
+    for (int i = 1; i <= 5; ++i) log.write("line " + std::to_string(i));
+    EXPECT_EQ(log.lines().size(), 5u);
+    log.setHistoryLimit(3);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"line 3", "line 4", "line 5"}));
+    log.write("line 6");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"line 4", "line 5", "line 6"}));
+    EXPECT_EQ(sunk.size(), 6u);
+    EXPECT_EQ(sunk.back(), "line 6");
+    log.setHistoryLimit(0);
+    log.write("line 7");
+    EXPECT_EQ(log.lines().size(), 4u);
 }
 
 TEST(UrlOpener, OpensOnlyPlainWebAddresses) {
