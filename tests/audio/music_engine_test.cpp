@@ -4,6 +4,8 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -47,6 +49,17 @@ void onFree(const volatile void*) {
 const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree);
 #endif
 }  // namespace
+
+#ifndef CLAVE_ASAN
+// Without the sanitizer's hooks, C++ allocations at least are counted.
+void* operator new(std::size_t size) {
+    if (watched) ++allocations;
+    if (void* p = std::malloc(size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 extern "C" int pthread_mutex_lock(pthread_mutex_t* mutex) {
     using Lock = int (*)(pthread_mutex_t*);
