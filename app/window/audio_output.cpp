@@ -70,6 +70,10 @@ std::uint64_t AudioOutput::stepsPlayed() const {
     return audio::AudioClock(kSampleRate, Stage::kStepsPerSecond).stepsAt(engine_.framesRendered());
 }
 
+std::uint64_t AudioOutput::ticksDue(std::uint64_t ticksRun) const {
+    return audio::AudioClock(kSampleRate, Stage::kStepsPerSecond).ticksDue(ticksRun, engine_.framesRendered());
+}
+
 std::optional<std::string> AudioOutput::takeSoundFontError() {
     if (soundFontErrorTold_ || engine_.voice() != audio::MusicEngine::Voice::Tones) return std::nullopt;
     soundFontErrorTold_ = true;

@@ -33,6 +33,8 @@ public:
     void afterTick();
     // The steps the device has played since follow(), from its frame count.
     std::uint64_t stepsPlayed() const;
+    // The ticks the stage must run now, having run `ticksRun` since follow().
+    std::uint64_t ticksDue(std::uint64_t ticksRun) const;
     // Once: why the SoundFont is not used, when loading it failed.
     std::optional<std::string> takeSoundFontError();
 

@@ -117,12 +117,12 @@ int runWindow(Runtime& runtime, std::ostream& err) {
                 // The steps follow the frames the device has played (plus the
                 // step being played now), so after a stall they catch up with
                 // the music instead of falling behind it.
-                std::uint64_t due = firstAudioTick + audio.stepsPlayed() + 1;
-                if (runtime.stage().tickCount() >= due) {
+                std::uint64_t due = audio.ticksDue(runtime.stage().tickCount() - firstAudioTick);
+                if (due == 0) {
                     SDL_Delay(1);
                     continue;
                 }
-                while (runtime.stage().tickCount() < due) {
+                for (std::uint64_t i = 0; i < due; ++i) {
                     runtime.stage().frame();
                     audio.afterTick();
                 }

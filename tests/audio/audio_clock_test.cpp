@@ -18,6 +18,13 @@ TEST(AudioClock, StepsAreWholeFramesTimesStepsPerSecondOverTheRate) {
     EXPECT_EQ(clock.stepsAt(1999), 0u);
     EXPECT_EQ(clock.stepsAt(2000), 1u);
     EXPECT_EQ(clock.frameOfStep(39), 78000);
+    // The stage shows the step being played: the first at once, then one a step,
+    // and after a stall of a second the 24 it missed at once.
+    EXPECT_EQ(clock.ticksDue(0, 0), 1u);
+    EXPECT_EQ(clock.ticksDue(1, 1999), 0u);
+    EXPECT_EQ(clock.ticksDue(1, 2000), 1u);
+    EXPECT_EQ(clock.ticksDue(2, 2000 + 48000), 24u);
+    EXPECT_EQ(clock.ticksDue(30, 2000), 0u);
     // 44.1 kHz: steps of 1837.5 frames, counted without drift.
     AudioClock cd(44100, kStepsPerSecond);
     EXPECT_EQ(cd.stepsAt(44100ull * 3600), 24u * 3600);
@@ -25,7 +32,7 @@ TEST(AudioClock, StepsAreWholeFramesTimesStepsPerSecondOverTheRate) {
     EXPECT_EQ(cd.stepsAt(1838), 1u);
 }
 
-// The window's loop: whenever it looks, it runs the steps the device has played.
+// The window's loop: whenever it looks, it runs the ticks that are due.
 struct Case {
     const char* name;
     bool stall;
@@ -40,7 +47,7 @@ TEST_P(AudioClockStepping, SixtySecondsOfFramesGiveExactly1440Steps) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> callbackFrames(64, 512);
     std::vector<float> buffer(2 * 512);
-    std::uint64_t steps = 0;
+    std::uint64_t ticks = 0;
     std::uint64_t stalledUntil = 0;
     const std::uint64_t total = 60ull * kRate;
     while (engine.framesRendered() < total) {
@@ -49,11 +56,13 @@ TEST_P(AudioClockStepping, SixtySecondsOfFramesGiveExactly1440Steps) {
         std::uint64_t played = engine.framesRendered();
         if (GetParam().stall && stalledUntil == 0 && played >= 20ull * kRate) stalledUntil = played + kRate;
         if (played < stalledUntil) continue;  // the main thread is busy elsewhere for a second
-        while (steps < clock.stepsAt(played)) ++steps;
-        // Caught up: never a step behind the music, never one ahead.
-        EXPECT_EQ(steps, played * kStepsPerSecond / kRate);
+        ticks += clock.ticksDue(ticks, played);
+        // Caught up: showing the step being played, never one behind or ahead.
+        EXPECT_EQ(ticks, played * kStepsPerSecond / kRate + 1);
     }
-    EXPECT_EQ(steps, 1440u);
+    // 1,440 steps played, and the stage on the one starting now.
+    EXPECT_EQ(clock.stepsAt(engine.framesRendered()), 1440u);
+    EXPECT_EQ(ticks, 1441u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Callbacks, AudioClockStepping,
