@@ -59,7 +59,7 @@ constexpr GrooveLine kLatinLines[] = {
 
 const Groove kGrooves[] = {
     {Style::Rock, 16, kPickBass, kOverdrivenGuitar, kVibraphone, 75, kRockLines},
-    {Style::Blues, 12, kFingerBass, kDrawbarOrgan, kVibraphone, 120, kBluesLines},
+    {Style::Blues, 12, kFingerBass, kDrawbarOrgan, kVibraphone, 105, kBluesLines},
     {Style::Funk, 16, kSlapBass, kClavinet, kVibraphone, 125, kFunkLines},
     {Style::Latin, 16, kFingerBass, kNylonGuitar, kVibraphone, 95, kLatinLines},
 };

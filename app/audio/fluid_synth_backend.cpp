@@ -12,7 +12,7 @@ namespace clave::audio {
 
 namespace {
 // Loud enough for a full band in a lesson, with room left before clipping.
-constexpr double kGain = 0.5;
+constexpr double kGain = 0.42;
 constexpr int kPolyphony = 128;
 constexpr std::size_t kScratchFrames = 1024;
 constexpr int kPhaseFrames = FluidSynthBackend::kBlock / FluidSynthBackend::kPhases;
