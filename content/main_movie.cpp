@@ -2,6 +2,7 @@
 
 #include "notes_content.h"
 #include "shell/main_root_names.h"
+#include "shell/screen_sizes.h"
 #include "shell/section_names.h"
 #include "shell/startup_root_names.h"
 #include "shell_layout.h"
@@ -15,10 +16,15 @@ using Names = MainRootNames;
 
 // The main root's steps 1 to 3: the layout choice, then the language.
 void writeChoiceSteps(MovieWriter& movie, ClipWriter& root) {
+    // The size choice is still a start-up screen: it fills the start-up movie's
+    // screen, over which the main movie is loaded.
+    movie.clip("startup_ground", "", 1).shape({0, 0, kStartupScreen.width, kStartupScreen.height, kMenuColor});
+    root.place("startup_ground", "startup_ground", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 0, 0, -1);
     controlSymbol(movie, "size_phone", 200, 48, kButtonColor, "Teléfono / Phone", 16);
     controlSymbol(movie, "size_tablet", 200, 48, kButtonColor, "Tableta / Tablet", 16);
-    root.place(Names::kPhoneButton, "size_phone", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 140, 200)
-        .place(Names::kTabletButton, "size_tablet", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 140, 280);
+    const double middle = kStartupScreen.width / 2, sizeY = (kStartupScreen.height - 48) / 2;
+    root.place(Names::kPhoneButton, "size_phone", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, middle - 220, sizeY)
+        .place(Names::kTabletButton, "size_tablet", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, middle + 20, sizeY);
     movie.clip("choice_title", "", 1).label({24, 120, "Idioma / Language", 18, "#ffffff"});
     root.place("title", "choice_title", Steps::kPhoneLanguageStep, Steps::kTabletLanguageStep, 0, 0);
     // The tablet's language choice already fills the tablet's screen.
@@ -51,21 +57,10 @@ void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, con
 
 }  // namespace
 
-std::string startupMovie() {
-    MovieWriter movie("startup");
-    controlSymbol(movie, "enter", 200, 56, kButtonColor, "Entrar / Enter", 20);
-    using Startup = StartupRootNames;
-    movie.clip("startup", Startup::kClass, Startup::kMainMovieStep)
-        .shape({0, 0, 480, 640, kMenuColor})
-        .label({24, 120, "Clave", 36, "#ffffff"})
-        .place(Startup::kEnterButton, "enter", Startup::kStartupStep, Startup::kStartupStep, 140, 300);
-    return movie.render();
-}
-
 std::string mainMovie() {
     MovieWriter movie("main");
     ClipWriter& root = movie.clip("main", Names::kClass, Steps::kLastStep);
-    root.shape({0, 0, 480, 640, kMenuColor});
+    root.shape({0, 0, kPhoneScreen.width, kPhoneScreen.height, kMenuColor});
     writeChoiceSteps(movie, root);
     writeLaunchers(movie, phoneLayout());
     writeLaunchers(movie, tabletLayout());

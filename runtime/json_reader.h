@@ -28,7 +28,7 @@ inline constexpr int kMaxJsonDepth = 64;
 
 // How the reader looks at the values of one JSON library. Each specialisation
 // gives: Handle; isObject, eachMember(f(key, Handle)), find; isArray, size,
-// eachElement(f(Handle)); string; wholeNumber (clamped to long long); number.
+// eachElement(f(Handle)); string; boolean; wholeNumber (clamped to long long); number.
 template <class Value>
 struct JsonValues;
 
@@ -54,6 +54,10 @@ struct JsonValues<nlohmann::json> {
     static std::optional<std::string_view> string(Handle v) {
         if (!v->is_string()) return std::nullopt;
         return v->get_ref<const std::string&>();
+    }
+    static std::optional<bool> boolean(Handle v) {
+        if (!v->is_boolean()) return std::nullopt;
+        return v->get<bool>();
     }
     static std::optional<long long> wholeNumber(Handle v) {
         if (!v->is_number_integer()) return std::nullopt;
@@ -147,6 +151,7 @@ public:
         return BasicJsonNode(*found, this, key);
     }
 
+    bool isArray() const { return Values::isArray(value_); }
     // An array's size ("expected an array"), and its elements in order.
     std::size_t arraySize() const {
         if (!Values::isArray(value_)) fail("expected an array");
@@ -159,6 +164,11 @@ public:
         Values::eachElement(value_, [&](Handle e) { f(BasicJsonNode(e, this, i++)); });
     }
 
+    bool boolean() const {  // "expected true or false"
+        auto b = Values::boolean(value_);
+        if (!b) fail("expected true or false");
+        return *b;
+    }
     bool isString() const { return Values::string(value_).has_value(); }
     std::string text() const {  // "expected a string"
         auto s = Values::string(value_);

@@ -7,76 +7,14 @@
 #include <vector>
 
 #include "class_registry.h"
-#include "json_reader.h"
-#include "simdjson_values.h"
+#include "drawing_reader.h"
 
 namespace clave {
 
 namespace {
 
-using MovieNode = BasicJsonNode<simdjson::dom::element>;
-
 constexpr int kMaxSteps = 100000;
-constexpr double kMaxCoordinate = 1e6;
 constexpr int kMaxClipDepth = 64;  // clips inside clips, the root counting as one
-
-double coordinate(const MovieNode& r, std::string_view key) {
-    auto v = r.optional(key);
-    if (!v) return 0;
-    double d = v->number();
-    if (std::fabs(d) > kMaxCoordinate) v->fail("is out of range");
-    return d;
-}
-
-std::string color(const MovieNode& r, const char* absent) {
-    auto c = r.optional("color");
-    if (!c) return absent;
-    std::string s = c->text();
-    bool ok = s.size() == 7 && s[0] == '#';
-    for (std::size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
-    if (!ok) c->fail("expected a colour \"#rrggbb\"");
-    return s;
-}
-
-std::vector<Shape> readShapes(const MovieNode& symbol) {
-    std::vector<Shape> shapes;
-    auto list = symbol.optional("shapes");
-    if (!list) return shapes;
-    shapes.reserve(list->arraySize());
-    list->eachElement([&](const MovieNode& r) {
-        r.expectObject({"x", "y", "w", "h", "color"});
-        Shape s;
-        s.x = coordinate(r, "x");
-        s.y = coordinate(r, "y");
-        MovieNode w = r.required("w");
-        MovieNode h = r.required("h");
-        s.w = w.number();
-        s.h = h.number();
-        if (s.w < 0) w.fail("must not be negative");
-        if (s.h < 0) h.fail("must not be negative");
-        s.color = color(r, "#ffffff");
-        shapes.push_back(std::move(s));
-    });
-    return shapes;
-}
-
-std::vector<Label> readLabels(const MovieNode& symbol) {
-    std::vector<Label> labels;
-    auto list = symbol.optional("labels");
-    if (!list) return labels;
-    labels.reserve(list->arraySize());
-    list->eachElement([&](const MovieNode& r) {
-        r.expectObject({"x", "y", "text", "size", "color"});
-        Label l;
-        l.x = coordinate(r, "x");
-        l.y = coordinate(r, "y");
-        l.text = r.required("text").text();
-        if (auto size = r.optional("size")) l.size = size->number();
-        l.color = color(r, "#000000");
-        labels.push_back(std::move(l));
-    });
-    return labels;
-}
 
 Placement readPlacement(const MovieNode& p, int steps) {
     p.expectObject({"name", "symbol", "from", "to", "x", "y", "layer"});
@@ -87,8 +25,8 @@ Placement readPlacement(const MovieNode& p, int steps) {
     pl.symbol = p.required("symbol").text();
     pl.from = static_cast<int>(p.required("from").integer(1, steps));
     pl.to = static_cast<int>(p.required("to").integer(pl.from, steps));
-    pl.x = coordinate(p, "x");
-    pl.y = coordinate(p, "y");
+    pl.x = readCoordinate(p, "x");
+    pl.y = readCoordinate(p, "y");
     if (auto layer = p.optional("layer")) pl.layer = static_cast<int>(layer->integer(-1000000, 1000000));
     return pl;
 }
@@ -171,7 +109,7 @@ Symbol readSymbol(std::string_view id, const MovieNode& r, const ClassRegistry& 
         else s.width = 100;
         if (auto h = r.optional("height")) s.height = h->number();
         else s.height = 20;
-        if (auto size = r.optional("size")) s.textSize = size->number();
+        s.textSize = readTextSize(r, s.textSize);
         if (auto t = r.optional("text")) s.text = t->text();
     } else {
         kindNode->fail("unknown kind \"" + kind + "\" (clip, button or text)");

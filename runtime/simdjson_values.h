@@ -36,6 +36,10 @@ struct JsonValues<simdjson::dom::element> {
         if (v.type() != Type::STRING) return std::nullopt;
         return std::string_view(v);
     }
+    static std::optional<bool> boolean(Handle v) {
+        if (v.type() != Type::BOOL) return std::nullopt;
+        return bool(v);
+    }
     static std::optional<long long> wholeNumber(Handle v) {
         if (v.type() == Type::INT64) return static_cast<long long>(std::int64_t(v));
         if (v.type() != Type::UINT64) return std::nullopt;

@@ -3,8 +3,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev
-          libcli11-dev clang libclang-rt-14-dev
-          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-freefont-ttf)
+          libcli11-dev pkg-config clang libclang-rt-14-dev
+          libsdl2-dev libcairo2-dev fonts-dejavu-core fonts-freefont-ttf)
 
 ensure_packages() {
   local missing=()
