@@ -97,6 +97,7 @@ public:
                 if (line.find("uncaught error") != std::string::npos && !askedFor(line)) return fail("debug: " + line);
             survey = clave::monkey::surveyStage(app.runtime().stage().root(), app.device());
             if (!survey.somethingPlays && !survey.consentFormOnScreen && !survey.interstitialOnScreen &&
+                !survey.servicesDialogOnScreen &&
                 !clave::monkey::anythingToTap(survey, app.runtime().stage().root()))
                 return fail("stuck: nothing to tap and nothing plays");
         }
@@ -154,6 +155,7 @@ private:
         double r = uniform();
         if (r < 0.15 && survey.consentFormOnScreen) return uniform() < 0.5 ? "consent yes" : "consent no";
         if (r < 0.15 && survey.interstitialOnScreen) return "interstitial close";
+        if (r < 0.15 && survey.servicesDialogOnScreen) return "services close";
         if (r < 0.55 && !survey.tapAreas.empty()) return tapInside(survey, stage);
         if (r < 0.65) return "tap " + number(uniform() * 1056 - 16) + " " + number(uniform() * 800 - 16);
         if (r < 0.68) {
