@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "grooves.h"
 #include "lesson_tables.h"
 #include "lessons/tap_along_names.h"
 #include "movie_writer.h"
@@ -23,7 +24,7 @@ using Names = TapAlongNames;
 using Pause = PauseControlSteps;
 
 constexpr int kBackingStep = Steps::kFirstPlayingStep;
-constexpr int kCueTicks = 6;
+constexpr int kHitSoundTicks = 12;
 // The "now" mark moves every other step: twelve times a second.
 constexpr int kMarkStride = 2;
 
@@ -102,7 +103,8 @@ void writeNoteSymbols(MovieWriter& movie, const Notation& notation, const Look& 
         // Where it takes taps: across its column, round its head and up its stem.
         note.shape(Rect{-boxWidth / 2, -look.tapTop * scale, boxWidth, (look.tapTop + 10) * scale, kNoFill});
         drawAll(note, noteDrawing(value, 0, 0, scale, kInk));
-        note.place("hit_mark", name + "_hit", Steps::kHitStep, Steps::kHitStep, 0, 0);
+        note.place("hit_mark", name + "_hit", Steps::kHitStep, Steps::kHitStep, 0, 0)
+            .sound(Steps::kHitStep, "hit", kHitSoundTicks);
         ClipWriter& hit = movie.clip(name + "_hit", "", 1);
         drawAll(hit, noteDrawing(value, 0, 0, scale, kHitColor));
         hitSign(hit, 0.95);
@@ -113,7 +115,9 @@ void writeNoteSymbols(MovieWriter& movie, const Notation& notation, const Look& 
     ClipWriter& second = movie.clip("second_note", Names::kNoteClass, Steps::kHitStep);
     second.shape(Rect{-boxWidth / 2, -8 * scale, boxWidth, 16 * scale, kNoFill});
     drawAll(second, crossHeadDrawing(0, 0, scale, kInk));
-    second.place("hit_mark", "second_hit", Steps::kHitStep, Steps::kHitStep, 0, 0);
+    second.place("hit_mark", "second_hit", Steps::kHitStep, Steps::kHitStep, 0, 0)
+        .sound(Steps::kHitStep, "hit", kHitSoundTicks);
+    movie.music("hit", hitSound());
     ClipWriter& hit = movie.clip("second_hit", "", 1);
     drawAll(hit, crossHeadDrawing(0, 0, scale, kHitColor));
     hitSign(hit, 0.7);
@@ -211,7 +215,8 @@ void placeTapNotes(ClipWriter& root, const Notation& notation, const NoteSchedul
 
 }  // namespace
 
-std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule, TapAlongKind kind) {
+std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule, TapAlongKind kind,
+                          const BackingOf& backing) {
     const Look look = lookOf(kind);
     const Notation notation = writeNotation(schedule, kind);
     const int ready = Steps::kReadyStep;
@@ -241,8 +246,9 @@ std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule
 
     placeTapNotes(root, notation, schedule, look);
 
+    // The backing, with the guide voice on every note step, ends at the end step.
     root.sound(kBackingStep, "backing", schedule.endStep - kBackingStep);
-    for (const NoteStep& entry : schedule.noteSteps) root.sound(entry.step, "cue", kCueTicks);
+    movie.music("backing", backing(schedule, kBackingStep));
     root.data(noteScheduleData(schedule));
 
     writeControls(movie);
@@ -265,7 +271,9 @@ void addTapAlongMovies(std::vector<GeneratedMovie>& movies) {
         std::string lesson = style + std::to_string(launcher.movieNumber());
         style[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(style[0])));
         std::string title = "\u266B " + style + " " + std::to_string(launcher.movieNumber());
-        movies.push_back({launcher.movieFile(), tapAlongMovie(title, scheduleOfLesson(lesson), TapAlongKind::Lesson)});
+        auto backing = [&](const NoteSchedule& s, int start) { return lessonBacking(lessonMusicOf(lesson), s, start); };
+        movies.push_back(
+            {launcher.movieFile(), tapAlongMovie(title, scheduleOfLesson(lesson), TapAlongKind::Lesson, backing)});
     }
     // So are the rhythm movies: each is the row that bears its launcher's name.
     for (const LauncherNumber& launcher : allLaunchers()) {
@@ -277,8 +285,11 @@ void addTapAlongMovies(std::vector<GeneratedMovie>& movies) {
         if (m > rows.size() || rows[m - 1].movie != name)
             throw std::logic_error("no rhythm row for the launcher of " + launcher.movieFile());
         std::string title = std::string("\u2669 ") + (rock ? "Rock" : "Blues") + " " + std::to_string(m);
+        auto backing = [&](const NoteSchedule& s, int start) {
+            return rhythmBacking(rock ? Style::Rock : Style::Blues, s, start);
+        };
         movies.push_back(
-            {launcher.movieFile(), tapAlongMovie(title, rhythmSchedule(rows[m - 1]), TapAlongKind::Rhythm)});
+            {launcher.movieFile(), tapAlongMovie(title, rhythmSchedule(rows[m - 1]), TapAlongKind::Rhythm, backing)});
     }
 }
 
