@@ -4,6 +4,7 @@
 
 #include "exercises/exercise_table.h"
 #include "exercises/note_reading_names.h"
+#include "grooves.h"
 #include "notes_content.h"
 
 namespace clave::content {
@@ -22,7 +23,7 @@ static_assert(kSinPickerSteps > Pickers::kJumpStep && kConPickerSteps > Pickers:
 constexpr int kErrorClipSteps = 15;
 static_assert(kErrorClipSteps > Pickers::kJumpStep);
 constexpr int kAnswerRunFirst = Steps::kAnswerRunStep, kAnswerRunLast = Pickers::kJumpStep;
-constexpr int kAnswerSoundTicks = 8;
+constexpr int kAnswerSoundTicks = 24;  // a second: the piano note rings out
 
 constexpr double kWidth = 480, kHeight = 320;
 // The staff: five lines, the top one (F5) at kStaffTop, one diatonic step
@@ -75,6 +76,7 @@ std::string pickerSymbol(MovieWriter& movie, const std::string& picker, const st
     // The answer run lights the note up and sounds it.
     clip.place("acierto", "answer_light", kAnswerRunFirst, kAnswerRunLast, -4, -kHalfSpace - 4)
         .sound(kAnswerRunFirst, "nota_" + note, kAnswerSoundTicks);
+    movie.music("nota_" + note, pianoNote(note, kAnswerSoundTicks));
     return id;
 }
 

@@ -1,6 +1,7 @@
 // The notes chart and the notes pager, shown by the notes chart launcher.
 #include <array>
 
+#include "grooves.h"
 #include "notes_content.h"
 #include "shell/notes_chart_names.h"
 
@@ -16,6 +17,7 @@ constexpr int kPagerSteps = Pages::kRemovalStep;
 constexpr double kWidth = 480;
 constexpr const char* kPaper = "#f4f1e8";
 constexpr const char* kInk = "#101418";
+constexpr int kNoteSoundTicks = 12;  // half a second of piano
 
 struct ChartNote {
     const char* name;   // the note the segment shows and sounds
@@ -73,7 +75,8 @@ void writeNotesChart(MovieWriter& movie) {
             .shape({0, -5, 14, 10, kInk})
             .label({24, -8, std::string(note.name) + " \u00B7 " + note.solfa, 14, kInk});
         chart.place("nota", shown, segment.firstStep, segment.restStep, 40 + 19.0 * double(i), y)
-            .sound(segment.firstStep, std::string("nota_") + note.name, 8);
+            .sound(segment.firstStep, std::string("nota_") + note.name, kNoteSoundTicks);
+        movie.music(std::string("nota_") + note.name, pianoNote(note.name, kNoteSoundTicks));
     }
 
     ClipWriter& pager = movie.clip("notes_pager", Pager::kClass, kPagerSteps);

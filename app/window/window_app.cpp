@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "app/audio/sound_font.h"
 #include "audio_output.h"
 #include "draw_list.h"
 #include "font_locator.h"
@@ -73,7 +74,10 @@ struct WindowApp::Session {
         if (reshaped) {
             WindowSize size = windowSizeFor(area, room());
             SDL_SetWindowSize(window, size.width, size.height);
-            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            // Centred again on the display it is on.
+            auto display = static_cast<unsigned>(std::max(0, SDL_GetWindowDisplayIndex(window)));
+            int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+            SDL_SetWindowPosition(window, centred, centred);
         }
         if (first) {
             SDL_ShowWindow(window);
@@ -191,8 +195,12 @@ bool WindowApp::handle(const SDL_Event& event) {
 }
 
 void WindowApp::frame() {
+    session_->runtime.stage().frame();
+    show();
+}
+
+void WindowApp::show() {
     Session& s = *session_;
-    s.runtime.stage().frame();
     ScreenArea area = screenAreaOf(s.runtime.stage().root());
     s.fitWindow(area);
     s.overlay = buildDeviceOverlay(s.device, area);
@@ -216,9 +224,10 @@ int runWindow(Runtime& runtime, platform::Device& device, std::ostream& err) {
     WindowApp app(runtime, device, err);
     if (!app.open()) return 1;
 
-    AudioOutput audio;
-    if (audio.open()) audio.follow(runtime.mixer());
+    AudioOutput audio(audio::kSoundFontPath);
+    if (audio.open()) audio.follow(runtime.mixer(), runtime.stage());
     else runtime.log().write("audio: no sound device (" + audio.error() + "); sounds are not played");
+    const std::uint64_t firstAudioTick = runtime.stage().tickCount();
 
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     const Uint64 period = ticksPerSecond / Stage::kStepsPerSecond;
@@ -227,6 +236,20 @@ int runWindow(Runtime& runtime, platform::Device& device, std::ostream& err) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0)
             if (!app.handle(event)) return 0;
+        if (audio.open()) {
+            // The steps follow the frames the device has played, so after a
+            // stall they catch up with the music instead of falling behind it.
+            std::uint64_t due = audio.ticksDue(runtime.stage().tickCount() - firstAudioTick);
+            if (due == 0) SDL_Delay(1);
+            for (std::uint64_t i = 0; i < due; ++i) {
+                runtime.stage().frame();
+                audio.afterTick();
+            }
+            // Drawn once the steps have caught up, not at each of them.
+            if (due > 0) app.show();
+            if (auto why = audio.takeSoundFontError()) runtime.log().write("audio: " + *why + "; sounds are plain tones");
+            continue;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         if (now < next) {
             SDL_Delay(static_cast<Uint32>(std::max<Uint64>(1, (next - now) * 1000 / ticksPerSecond)));
