@@ -1,6 +1,7 @@
 #include "clip.h"
 
 #include <algorithm>
+#include <span>
 
 #include "drawing.h"
 #include "guarded_call.h"
@@ -135,12 +136,56 @@ void Clip::showHeld(int step) {
             [this](const std::string& line) { writeDebug(line); });
 }
 
+// The lists of one step's change. A new child's first script may send its host
+// on, changing it again inside this change, one send deeper: each depth has its
+// own lists, kept from step to step so that a change allocates none.
+struct Clip::StepChange {
+    std::vector<std::shared_ptr<DisplayObject>> leaving;
+    std::vector<std::size_t> coming;
+    std::vector<PlacedArrival> arriving;
+    // Empties the lists when the change is over, however it ends.
+    struct Use {
+        explicit Use(StepChange& c) : change(c) {}
+        ~Use() {
+            change.leaving.clear();
+            change.coming.clear();
+            change.arriving.clear();
+        }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        StepChange& change;
+    };
+};
+
+Clip::StepChange& Clip::stepChangeRoom() {
+    // One runtime runs on one thread; held by pointer, so a deeper one's growth moves none in use.
+    thread_local std::vector<std::unique_ptr<StepChange>> byDepth;
+    auto depth = static_cast<std::size_t>(std::max(runtime().sendDepth(), 0));
+    while (byDepth.size() <= depth) byDepth.push_back(std::make_unique<StepChange>());
+    return *byDepth[depth];
+}
+
 void Clip::updatePlacements(int from, int step) {
     if (symbol_ == nullptr || symbol_->placements.empty()) return;
     const auto& placements = symbol_->placements;
     const StepChanges& changes = symbol_->changes;
-    std::vector<std::shared_ptr<DisplayObject>> leaving;
-    std::vector<std::size_t> coming;
+    bool indexed = !unmadeCovered_ && changes.covers(totalSteps_);
+    std::span<const std::uint32_t> ends, starts;
+    bool listed = false;
+    if (indexed && step == from + 1) {
+        // The next step: only what ends at the step shown and starts at the new one changes.
+        ends = changes.ending(from);
+        starts = changes.starting(step);
+        listed = true;
+    } else if (indexed && from == totalSteps_ && step == 1) {
+        ends = changes.leavingForStepOne();
+        starts = changes.comingAtStepOne();
+        listed = true;
+    }
+    if (listed && ends.empty() && starts.empty()) return;
+    StepChange::Use use(stepChangeRoom());
+    auto& leaving = use.change.leaving;
+    auto& coming = use.change.coming;
     auto leave = [&](std::size_t i) {
         if (placedSlots_[i]) leaving.push_back(std::move(placedSlots_[i]));
     };
@@ -149,14 +194,9 @@ void Clip::updatePlacements(int from, int step) {
     auto come = [&](std::size_t i) {
         if (!placedSlots_[i]) coming.push_back(i);
     };
-    bool indexed = !unmadeCovered_ && changes.covers(totalSteps_);
-    if (indexed && step == from + 1) {
-        // The next step: only what ends at the step shown and starts at the new one changes.
-        for (std::uint32_t i : changes.ending(from)) leave(i);
-        for (std::uint32_t i : changes.starting(step)) come(i);
-    } else if (indexed && from == totalSteps_ && step == 1) {
-        for (std::uint32_t i : changes.leavingForStepOne()) leave(i);
-        for (std::uint32_t i : changes.comingAtStepOne()) come(i);
+    if (listed) {
+        for (std::uint32_t i : ends) leave(i);
+        for (std::uint32_t i : starts) come(i);
     } else {
         // A jump: every placement is looked at.
         for (std::size_t i = 0; i < placements.size(); ++i) {
@@ -170,8 +210,7 @@ void Clip::updatePlacements(int from, int step) {
         if (!leaving.empty()) changePlaced(leaving, {});
         return;
     }
-    std::vector<PlacedArrival> arriving;
-    arriving.reserve(coming.size());
+    auto& arriving = use.change.arriving;
     for (std::size_t i : coming) {
         const Placement& p = placements[i];
         auto child = runtime().movies().make(movie_, *p.target, movieInstance_);

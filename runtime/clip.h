@@ -72,6 +72,9 @@ private:
     void showHeld(int step);
     // Brings the placed children from those of step `from` to those of `step`.
     void updatePlacements(int from, int step);
+    struct StepChange;
+    // The room for one step's change at the current depth of nested sends, kept between steps.
+    StepChange& stepChangeRoom();
     void startSounds(int step);
     void markMoved();
     // Playing or stopped; the containers above keep count of the playing clips a tick can change.

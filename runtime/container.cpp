@@ -1,6 +1,7 @@
 #include "container.h"
 
 #include <algorithm>
+#include <array>
 
 #include "clip.h"
 #include "runtime.h"
@@ -53,7 +54,7 @@ void Container::changePlaced(std::span<const std::shared_ptr<DisplayObject>> lea
     for (const auto& child : leaving) {
         // Code may have taken it off already; then it is no concern of this step.
         if (child->host_ != this) continue;
-        lowest = std::min(lowest, child->indexInHost_);
+        lowest = std::min<std::size_t>(lowest, child->indexInHost_);
         child->host_ = nullptr;
         countTickables(child, false);
         // The leaving children are kept alive by whoever named them, so their slots may be emptied.
@@ -76,7 +77,7 @@ void Container::changePlaced(std::span<const std::shared_ptr<DisplayObject>> lea
         return;
     }
     std::size_t moved = mergePlaced(arriving);
-    for (std::size_t i = unnumbered; i < moved; ++i) children_[i]->indexInHost_ = i;
+    for (std::size_t i = unnumbered; i < moved; ++i) children_[i]->indexInHost_ = static_cast<std::uint32_t>(i);
 }
 
 // One placed child leaving and one arriving where it was, as when a mark moves on
@@ -97,8 +98,8 @@ bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, con
     const auto& child = arrival.child;
     child->placed_ = true;
     child->layer_ = arrival.layer;
-    child->placementIndex_ = arrival.placementIndex;
-    child->indexInHost_ = k;
+    child->placementIndex_ = static_cast<std::uint32_t>(arrival.placementIndex);
+    child->indexInHost_ = static_cast<std::uint32_t>(k);
     children_[k] = child;
     child->host_ = this;
     countTickables(child, true);
@@ -128,20 +129,41 @@ std::size_t Container::mergePlaced(std::span<const PlacedArrival> arriving) {
     };
     std::vector<Key> sorted;
     sorted.reserve(arriving.size());
-    for (const PlacedArrival& arrival : arriving) {
+    // Steps list their arrivals in the layout's order, and layouts use few
+    // layers: then taking them layer by layer puts them in drawing order.
+    constexpr std::size_t kFewLayers = 8;
+    std::array<int, kFewLayers> layers{};
+    std::size_t layerCount = 0;
+    bool inLayoutOrder = true;
+    for (std::size_t i = 0; i < arriving.size(); ++i) {
+        const PlacedArrival& arrival = arriving[i];
         arrival.child->placed_ = true;
         arrival.child->layer_ = arrival.layer;
-        arrival.child->placementIndex_ = arrival.placementIndex;
-        sorted.push_back({arrival.layer, arrival.placementIndex, &arrival.child});
+        arrival.child->placementIndex_ = static_cast<std::uint32_t>(arrival.placementIndex);
+        if (i > 0 && arriving[i - 1].placementIndex >= arrival.placementIndex) inLayoutOrder = false;
+        if (!inLayoutOrder || layerCount > kFewLayers) continue;
+        auto known = std::find(layers.begin(), layers.begin() + static_cast<std::ptrdiff_t>(layerCount), arrival.layer);
+        if (known != layers.begin() + static_cast<std::ptrdiff_t>(layerCount)) continue;
+        if (layerCount < kFewLayers) layers[layerCount] = arrival.layer;
+        ++layerCount;
     }
-    std::sort(sorted.begin(), sorted.end(), [](const Key& a, const Key& b) {
-        return a.layer < b.layer || (a.layer == b.layer && a.placementIndex < b.placementIndex);
-    });
+    if (inLayoutOrder && layerCount <= kFewLayers) {
+        std::sort(layers.begin(), layers.begin() + static_cast<std::ptrdiff_t>(layerCount));
+        for (std::size_t l = 0; l < layerCount; ++l)
+            for (const PlacedArrival& arrival : arriving)
+                if (arrival.layer == layers[l]) sorted.push_back({arrival.layer, arrival.placementIndex, &arrival.child});
+    } else {
+        for (const PlacedArrival& arrival : arriving)
+            sorted.push_back({arrival.layer, arrival.placementIndex, &arrival.child});
+        std::sort(sorted.begin(), sorted.end(), [](const Key& a, const Key& b) {
+            return a.layer < b.layer || (a.layer == b.layer && a.placementIndex < b.placementIndex);
+        });
+    }
     std::size_t old = children_.size();
     children_.resize(old + sorted.size());
     std::size_t write = children_.size();
     auto put = [&](std::shared_ptr<DisplayObject> child) {
-        child->indexInHost_ = --write;
+        child->indexInHost_ = static_cast<std::uint32_t>(--write);
         children_[write] = std::move(child);
     };
     auto top = sorted.end();  // the arriving ones below `top` are still to be written
@@ -170,7 +192,7 @@ void Container::insertPlaced(const PlacedArrival& arrival) {
     const auto& child = arrival.child;
     child->placed_ = true;
     child->layer_ = arrival.layer;
-    child->placementIndex_ = arrival.placementIndex;
+    child->placementIndex_ = static_cast<std::uint32_t>(arrival.placementIndex);
     std::size_t index = 0;
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (!children_[i]->placed_) continue;
@@ -221,7 +243,7 @@ void Container::arrived(DisplayObject& child) {
 }
 
 void Container::renumberFrom(std::size_t index) {
-    for (std::size_t i = index; i < children_.size(); ++i) children_[i]->indexInHost_ = i;
+    for (std::size_t i = index; i < children_.size(); ++i) children_[i]->indexInHost_ = static_cast<std::uint32_t>(i);
 }
 
 std::size_t Container::indexOf(const DisplayObject* child) const {

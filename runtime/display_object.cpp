@@ -5,7 +5,7 @@
 
 namespace clave {
 
-DisplayObject::DisplayObject(Runtime& runtime, Kind kind) : runtime_(&runtime), kind_(kind) {}
+DisplayObject::DisplayObject(Runtime& runtime, Kind kind) : kind_(kind), runtime_(&runtime) {}
 
 DisplayObject::~DisplayObject() = default;
 

@@ -39,7 +39,7 @@ struct Point {
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
-    enum class Kind { Button, TextField, Clip, Loader, Container };
+    enum class Kind : std::uint8_t { Button, TextField, Clip, Loader, Container };
 
     DisplayObject(Runtime& runtime, Kind kind);
     virtual ~DisplayObject();
@@ -99,16 +99,18 @@ protected:
 
 private:
     friend class Container;
-    // The fields that ticks and step changes read come first, close together.
-    Runtime* runtime_;
+    // What a step's change of children reads and writes of each child comes
+    // first, in 24 bytes, so that a pass over many children touches about one
+    // cache line of each.
+    Container* host_ = nullptr;
+    std::uint32_t indexInHost_ = 0;  // where it is in its host's children, kept by the host
+    std::uint32_t placementIndex_ = 0;
+    int layer_ = 0;
     Kind kind_;
     bool visible_ = true;
     bool placed_ = false;
-    int layer_ = 0;
-    Container* host_ = nullptr;
-    std::size_t indexInHost_ = 0;  // where it is in its host's children, kept by the host
     std::uint32_t tickables_ = 0;  // playing clips of more than one step in this subtree, itself included
-    std::size_t placementIndex_ = 0;
+    Runtime* runtime_;
     std::string name_;
     Point position_;
     HandlerList handlers_;
