@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -81,6 +82,25 @@ public:
     using Handle = typename Values::Handle;
 
     explicit BasicJsonNode(Handle value) : value_(value) {}
+    // A copy takes only the members its original kept: nodes are returned by
+    // value for every lookup, and most keep none or a few.
+    BasicJsonNode(const BasicJsonNode& other)
+        : value_(other.value_), parent_(other.parent_), key_(other.key_), index_(other.index_),
+          isElement_(other.isElement_), kept_(other.kept_), membersKept_(other.membersKept_) {
+        std::copy_n(other.members_.begin(), kept_, members_.begin());
+    }
+    BasicJsonNode& operator=(const BasicJsonNode& other) {
+        if (this == &other) return *this;
+        value_ = other.value_;
+        parent_ = other.parent_;
+        key_ = other.key_;
+        index_ = other.index_;
+        isElement_ = other.isElement_;
+        kept_ = other.kept_;
+        membersKept_ = other.membersKept_;
+        std::copy_n(other.members_.begin(), kept_, members_.begin());
+        return *this;
+    }
 
     Handle handle() const { return value_; }
     // The key this value has in its object; empty for an array element or the document.
@@ -216,7 +236,7 @@ private:
     std::size_t index_ = 0;  // in the parent array
     bool isElement_ = false;
     // The members that expectObject saw, when they were few enough to keep.
-    mutable std::array<std::pair<std::string_view, Handle>, 12> members_{};
+    mutable std::array<std::pair<std::string_view, Handle>, 12> members_;  // the first kept_ of them
     mutable std::size_t kept_ = 0;
     mutable bool membersKept_ = false;
 };
