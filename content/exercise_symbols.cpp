@@ -47,13 +47,6 @@ double noteY(const std::string& note) {
     return kStaffTop + kHalfSpace * (kTopLineIndex - diatonicIndex(note));
 }
 
-// "Fs4" -> "F♯4", "Gb4" -> "G♭4".
-std::string caption(const std::string& note) {
-    std::string text(1, note.front());
-    if (note.size() == 3) text += note[1] == 's' ? "\u266F" : "\u266D";
-    return text + note.back();
-}
-
 // A note head with its accidental and the ledger lines it needs, drawn
 // around the clip's origin, the note's place on the staff.
 void drawNote(ClipWriter& clip, const std::string& note, const std::string& color) {
@@ -77,23 +70,43 @@ std::string pickerSymbol(MovieWriter& movie, const std::string& picker, const st
     return id;
 }
 
+// What every exercise shows whatever its language.
 void writeSharedParts(MovieWriter& movie) {
     movie.clip("answer_light", "", 1).shape({0, 0, 22, 2 * kHalfSpace + 8, "#3aa070"});
-    controlSymbol(movie, "exercise_play", 160, 48, kButtonColor, "\u25B6  Empezar", 18);
-    movie.button("exercise_close", {{0, 0, 40, 28, kBackColor}}, {{13, 6, "X", 14, "#ffffff"}});
+    movie.button("exercise_close", {{0, 0, 40, 28, kBackColor}}, {{13, 6, "\u2715", 14, "#ffffff"}});
     movie.text("exercise_score", 60, 24, 16, "0");
-    movie.clip("exercise_finish", "", 1)
-        .shape({140, 90, 200, 60, kLinkColor})
-        .label({170, 106, "\u00A1100 notas!", 20, "#ffffff"});
-    // The error control of the con exercises: its button skips the note.
-    movie.button("error_skip", {{0, 0, 70, 28, kBackColor}}, {{8, 7, "Saltar", 12, "#ffffff"}});
-    movie.clip("exercise_error", "CLIPERRORSIN_384", kErrorClipSteps)
-        .place("btn_play", "error_skip", 1, kErrorClipSteps, 0, 0);
+    std::set<std::string> pickers;
+    for (const ExerciseFamily& family : exerciseFamilies())
+        for (const std::string& note : family.notes) {
+            std::string picker = family.con ? kConPicker : kSinPicker;
+            if (pickers.insert(picker + note).second) pickerSymbol(movie, picker, note);
+        }
 }
 
-void writeExercise(MovieWriter& movie, const ExerciseClass& exercise) {
+// The controls with words on them, in one language.
+void writeLanguageParts(MovieWriter& movie, const MenuTexts& texts) {
+    const NotesTexts& words = texts.notesTexts;
+    const std::string tail = "_" + texts.suffix;
+    controlSymbol(movie, "exercise_play" + tail, 160, 48, kButtonColor, words.play, 18);
+    movie.clip("exercise_finish" + tail, "", 1)
+        .shape({140, 90, 200, 60, kLinkColor})
+        .label({170, 106, words.finish, 20, "#ffffff"});
+    // The error control of the con exercises: its button skips the note.
+    movie.button("error_skip" + tail, {{0, 0, 70, 28, kBackColor}}, {{8, 7, words.skip, 12, "#ffffff"}});
+    movie.clip("exercise_error" + tail, "CLIPERRORSIN_384", kErrorClipSteps)
+        .place("btn_play", "error_skip" + tail, 1, kErrorClipSteps, 0, 0);
+    std::set<std::string> keys;
+    for (const ExerciseFamily& family : exerciseFamilies())
+        for (const std::string& note : family.notes)
+            if (keys.insert(note).second)
+                movie.button("key_" + note + tail, {{0, 0, kButtonW, kButtonH, kButtonColor}},
+                             {{8, 8, noteCaption(note, texts), 14, "#ffffff"}});
+}
+
+void writeExercise(MovieWriter& movie, const ExerciseClass& exercise, const MenuTexts& texts) {
     const ExerciseFamily& family = *exercise.family;
-    ClipWriter& clip = movie.clip(exercise.className, exercise.className, kExerciseSteps);
+    const std::string tail = "_" + texts.suffix;
+    ClipWriter& clip = movie.clip(exerciseSymbolId(exercise.className, texts), exercise.className, kExerciseSteps);
     clip.shape({0, 0, kWidth, kHeight, kPaper});
     for (int line = 0; line < 5; ++line) clip.shape({kStaffX, kStaffTop + 2 * kHalfSpace * line, kStaffW, 1, kInk});
     clip.label({kStaffX + 4, kStaffTop - 8, "\U0001D11E", 40, kInk});
@@ -103,17 +116,16 @@ void writeExercise(MovieWriter& movie, const ExerciseClass& exercise) {
     // runs with it.
     for (std::size_t i = 0; i < family.notes.size(); ++i) {
         const std::string& note = family.notes[i];
-        std::string button = "key_" + note;
-        movie.button(button, {{0, 0, kButtonW, kButtonH, kButtonColor}}, {{8, 8, caption(note), 14, "#ffffff"}});
+        std::string button = "key_" + note + tail;
         auto column = static_cast<double>(i % kButtonColumns), row = static_cast<double>(i / kButtonColumns);
         clip.place("btn_" + note, button, kFirstQuestionStep, kLastQuestionStep, kButtonX + kButtonPitchX * column,
                    kButtonY + kButtonPitchY * row);
     }
     clip.place("btn_cerrar_ej", "exercise_close", 1, kFinishStep, kWidth - 46, 6);
     if (family.con)
-        clip.place("btn_error_ej_esp_1", "exercise_error", kFirstQuestionStep, kLastQuestionStep, kStaffX + kStaffW + 20,
+        clip.place("btn_error_ej_esp_1", "exercise_error" + tail, kFirstQuestionStep, kLastQuestionStep, kStaffX + kStaffW + 20,
                    kStaffTop + 10);
-    clip.place("btn_play_ej_esp_1", "exercise_play", 1, 1, 160, 110);
+    clip.place("btn_play_ej_esp_1", "exercise_play" + tail, 1, 1, 160, 110);
     // Notes outside the set, shown greyed at the opening step beside the staff.
     double furtherX = kStaffX + kStaffW + 30;
     for (const std::string& further : exercise.furtherClips) {
@@ -130,20 +142,17 @@ void writeExercise(MovieWriter& movie, const ExerciseClass& exercise) {
         int step = kFirstQuestionStep + static_cast<int>(i);
         clip.place("clip_" + note, "note_" + picker + "_" + note, step, step, kNoteX, noteY(note));
     }
-    clip.place("fin", "exercise_finish", kFinishStep, kFinishStep, 0, 0);
+    clip.place("fin", "exercise_finish" + tail, kFinishStep, kFinishStep, 0, 0);
 }
 
 }  // namespace
 
 void writeExercises(MovieWriter& movie) {
     writeSharedParts(movie);
-    std::set<std::string> pickers;
-    for (const ExerciseFamily& family : exerciseFamilies())
-        for (const std::string& note : family.notes) {
-            std::string picker = family.con ? kConPicker : kSinPicker;
-            if (pickers.insert(picker + note).second) pickerSymbol(movie, picker, note);
-        }
-    for (const ExerciseClass& exercise : exerciseClasses()) writeExercise(movie, exercise);
+    for (const MenuTexts& texts : menuTexts()) {
+        writeLanguageParts(movie, texts);
+        for (const ExerciseClass& exercise : exerciseClasses()) writeExercise(movie, exercise, texts);
+    }
 }
 
 }  // namespace clave::content

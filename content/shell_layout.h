@@ -54,5 +54,7 @@ inline constexpr const char* kButtonColor = "#3a7bd5";
 inline constexpr const char* kBackColor = "#5a6478";
 inline constexpr const char* kPanelColor = "#33394a";
 inline constexpr const char* kLinkColor = "#3aa070";
+inline constexpr const char* kCalmColor = "#7a5cc7";
+inline constexpr const char* kHeadingColor = "#f2c14e";
 
 }  // namespace clave::content

@@ -117,7 +117,7 @@ void writeSections(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts,
                 .place("btn_regresar", back, 5, kNotesSectionSteps, backX, layout.barY);
             // The launchers, with an exercise left open, go at the closed step:
             // each opening of the section starts from a fresh list.
-            placeNotesLaunchers(notes, layout, 5, kNotesSectionSteps);
+            placeNotesLaunchers(notes, texts, layout, 5, kNotesSectionSteps);
         } else {
             // The launchers stay from the list step on, so once a movie has
             // been shown the section keeps them: the back button of the

@@ -14,6 +14,10 @@ public:
     static constexpr int kIdleStep = 1;
     static constexpr int kExerciseShownStep = 5;
     static constexpr int kExerciseRunningStep = 6;
+    // The launcher symbol's data may name the symbol each open makes
+    // (`data.exercise`), one of its exercise class: the menus of each
+    // language make the same class from their own symbol.
+    static constexpr const char* kExerciseSymbolKey = "exercise";
 
     ExerciseLauncher(const ClipInit& init, std::string exerciseClass);
 
@@ -21,6 +25,9 @@ public:
 
 private:
     void openExerciseHandler();
+    // The symbol named by the data, else the movie's first of the class; none
+    // after a debug line.
+    const Symbol* exerciseSymbol() const;
 
     std::string exerciseClass_;
 };
