@@ -8,6 +8,7 @@
 #include "headless_driver.h"
 #include "platform/device.h"
 #include "printing_url_opener.h"
+#include "screenshot_command.h"
 #include "runtime/loader.h"
 #include "runtime/runtime.h"
 #include "window/window_app.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     clave::HeadlessDriver driver(runtime, std::cout, std::cerr);
     driver.setEcho(options.echo);
     clave::addDeviceCommands(driver, device);
+    clave::addScreenshotCommand(driver, runtime);
     if (options.script.empty()) return driver.run(std::cin, false);
     std::ifstream script(options.script);
     if (!script) {

@@ -8,11 +8,58 @@ Json number(double value) {
     if (value == static_cast<double>(static_cast<long long>(value))) return static_cast<long long>(value);
     return value;
 }
-Json rectJson(const Rect& r) {
-    return Json{{"x", number(r.x)}, {"y", number(r.y)}, {"w", number(r.w)}, {"h", number(r.h)}, {"color", r.color}};
+Json box(const char* type, double x, double y, double w, double h) {
+    Json j;
+    if (type != nullptr) j["type"] = type;
+    j["x"] = number(x);
+    j["y"] = number(y);
+    j["w"] = number(w);
+    j["h"] = number(h);
+    return j;
+}
+void addFill(Json& j, const std::string& color, const Outline& outline) {
+    j["color"] = color;
+    if (outline.color.empty()) return;
+    j["outline"] = outline.color;
+    if (outline.width != 1) j["outlineWidth"] = number(outline.width);
+}
+Json shapeJson(const Rect& r) {
+    Json j = box(nullptr, r.x, r.y, r.w, r.h);
+    addFill(j, r.color, r.outline);
+    return j;
+}
+Json shapeJson(const RoundRect& r) {
+    Json j = box("roundRect", r.x, r.y, r.w, r.h);
+    j["radius"] = number(r.radius);
+    addFill(j, r.color, r.outline);
+    return j;
+}
+Json shapeJson(const Ellipse& e) {
+    Json j = box("ellipse", e.x, e.y, e.w, e.h);
+    addFill(j, e.color, e.outline);
+    return j;
+}
+Json shapeJson(const Line& l) {
+    Json j{{"type", "line"}, {"x", number(l.x)}, {"y", number(l.y)}, {"x2", number(l.x2)}, {"y2", number(l.y2)}};
+    if (l.width != 1) j["width"] = number(l.width);
+    j["color"] = l.color;
+    return j;
+}
+Json shapeJson(const Polygon& p) {
+    Json points = Json::array();
+    for (const auto& [x, y] : p.points) points.push_back(Json::array({number(x), number(y)}));
+    Json j{{"type", "polygon"}, {"points", std::move(points)}};
+    addFill(j, p.color, p.outline);
+    return j;
 }
 Json captionJson(const Caption& c) {
-    return Json{{"x", number(c.x)}, {"y", number(c.y)}, {"text", c.text}, {"size", number(c.size)}, {"color", c.color}};
+    Json j{{"x", number(c.x)}, {"y", number(c.y)}, {"text", c.text}, {"size", number(c.size)}, {"color", c.color}};
+    if (c.font == Font::Serif) j["font"] = "serif";
+    if (c.font == Font::Music) j["font"] = "music";
+    if (c.align == Align::Center) j["align"] = "center";
+    if (c.align == Align::Right) j["align"] = "right";
+    if (c.bold) j["bold"] = true;
+    return j;
 }
 
 // Pretty-prints, keeping every value that fits on a short line on one line.
@@ -45,8 +92,12 @@ ClipWriter& ClipWriter::place(const std::string& name, const std::string& symbol
     return *this;
 }
 
-ClipWriter& ClipWriter::shape(const Rect& rect) {
-    shapes_.push_back(rectJson(rect));
+Json drawingJson(const Drawing& drawing) {
+    return std::visit([](const auto& shape) { return shapeJson(shape); }, drawing);
+}
+
+ClipWriter& ClipWriter::shape(const Drawing& drawing) {
+    shapes_.push_back(drawingJson(drawing));
     return *this;
 }
 
@@ -85,8 +136,12 @@ ClipWriter& MovieWriter::clip(const std::string& id, const std::string& classNam
 }
 
 void MovieWriter::button(const std::string& id, const std::vector<Rect>& shapes, const std::vector<Caption>& captions) {
+    button(id, std::vector<Drawing>(shapes.begin(), shapes.end()), captions);
+}
+
+void MovieWriter::button(const std::string& id, const std::vector<Drawing>& shapes, const std::vector<Caption>& captions) {
     Json j{{"kind", "button"}};
-    for (const auto& r : shapes) j["shapes"].push_back(rectJson(r));
+    for (const auto& d : shapes) j["shapes"].push_back(drawingJson(d));
     for (const auto& c : captions) j["labels"].push_back(captionJson(c));
     order_.push_back(id);
     others_[id] = std::move(j);

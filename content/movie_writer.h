@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,17 +11,64 @@ namespace clave::content {
 
 using Json = nlohmann::ordered_json;
 
+// A closed shape's fill when only its outline is drawn.
+inline constexpr const char* kNoFill = "none";
+
+// The outline of a closed shape; no colour: none.
+struct Outline {
+    std::string color;
+    double width = 1;
+};
+
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
     std::string color = "#ffffff";
+    Outline outline = {};
 };
 
+struct RoundRect {
+    double x = 0, y = 0, w = 0, h = 0;
+    double radius = 0;
+    std::string color = "#ffffff";
+    Outline outline = {};
+};
+
+// Drawn inside its bounding box x, y, w, h.
+struct Ellipse {
+    double x = 0, y = 0, w = 0, h = 0;
+    std::string color = "#ffffff";
+    Outline outline = {};
+};
+
+struct Line {
+    double x = 0, y = 0, x2 = 0, y2 = 0;
+    double width = 1;
+    std::string color = "#ffffff";
+};
+
+struct Polygon {
+    std::vector<std::pair<double, double>> points;  // at least 3
+    std::string color = "#ffffff";
+    Outline outline = {};
+};
+
+using Drawing = std::variant<Rect, RoundRect, Ellipse, Line, Polygon>;
+
+enum class Font { Sans, Serif, Music };
+enum class Align { Left, Center, Right };
+
+// A static text; x is its left edge, middle or right edge as it is aligned, y its top.
 struct Caption {
     double x = 0, y = 0;
     std::string text;
     double size = 12;
     std::string color = "#000000";
+    Font font = Font::Sans;
+    Align align = Align::Left;
+    bool bold = false;
 };
+
+Json drawingJson(const Drawing& drawing);
 
 // One clip symbol of a movie being written.
 class ClipWriter {
@@ -29,7 +77,8 @@ public:
 
     ClipWriter& place(const std::string& name, const std::string& symbol, int from, int to, double x, double y,
                       int layer = 0);
-    ClipWriter& shape(const Rect& rect);
+    ClipWriter& shape(const Rect& rect) { return shape(Drawing(rect)); }
+    ClipWriter& shape(const Drawing& drawing);
     ClipWriter& label(const Caption& caption);
     ClipWriter& sound(int step, const std::string& name, int length = 0);
     ClipWriter& data(Json data);
@@ -52,7 +101,9 @@ public:
     explicit MovieWriter(std::string rootSymbol) : root_(std::move(rootSymbol)) {}
 
     ClipWriter& clip(const std::string& id, const std::string& className, int steps);
+    // Rectangles alone, so that a list of plain braces needs no type names.
     void button(const std::string& id, const std::vector<Rect>& shapes, const std::vector<Caption>& captions = {});
+    void button(const std::string& id, const std::vector<Drawing>& shapes, const std::vector<Caption>& captions = {});
     void text(const std::string& id, double width, double height, double size, const std::string& text);
 
     // The file's text, exactly as it is written to disk.

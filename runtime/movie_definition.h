@@ -9,18 +9,39 @@
 
 namespace clave {
 
-// A filled rectangle drawn by a clip or button, in its own coordinates.
-struct Shape {
-    double x = 0, y = 0, w = 0, h = 0;
-    std::string color;  // "#rrggbb"
+struct ShapePoint {
+    double x = 0, y = 0;
+    bool operator==(const ShapePoint&) const = default;
 };
 
-// A static text drawn by a clip or button.
+// A shape drawn by a clip or button, in its own coordinates. It takes clicks
+// within its bounding box x, y, w, h, which a line and a polygon get from their points.
+struct Shape {
+    enum class Type { Rect, RoundRect, Ellipse, Line, Polygon };
+    Type type = Type::Rect;
+    double x = 0, y = 0, w = 0, h = 0;
+    std::string color;  // "#rrggbb": the fill, or a line's stroke; kNoFill for an outline only
+    double radius = 0;  // round rectangles' corners
+    std::vector<ShapePoint> points;  // a line's two ends, a polygon's corners
+    double width = 1;  // a line's stroke width
+    std::string outline;  // closed shapes: "#rrggbb", empty for none
+    double outlineWidth = 1;
+
+    static constexpr const char* kNoFill = "none";
+};
+
+// A static text drawn by a clip or button; x is its left edge, middle or right
+// edge as it is aligned, y its top.
 struct Label {
+    enum class Font { Sans, Serif, Music };
+    enum class Align { Left, Center, Right };
     double x = 0, y = 0;
     double size = 12;
     std::string text;
     std::string color;
+    Font font = Font::Sans;
+    Align align = Align::Left;
+    bool bold = false;
 };
 
 // A child that a clip's layout places on a range of its steps.

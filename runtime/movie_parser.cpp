@@ -1,5 +1,6 @@
 #include "movie_parser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -91,9 +92,7 @@ double coordinate(const Reader& r, const std::string& key) {
     return d;
 }
 
-std::string color(const Reader& r) {
-    if (!r.has("color")) return "#ffffff";
-    Reader c = r.at("color");
+std::string colorText(const Reader& c) {
     std::string s = c.text();
     bool ok = s.size() == 7 && s[0] == '#';
     for (std::size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
@@ -101,35 +100,157 @@ std::string color(const Reader& r) {
     return s;
 }
 
-std::vector<Shape> readShapes(const Reader& symbol) {
-    std::vector<Shape> shapes;
-    if (!symbol.has("shapes")) return shapes;
-    symbol.at("shapes").eachElement([&](const Reader& r) {
-        r.expectObject({"x", "y", "w", "h", "color"});
-        Shape s;
+std::string color(const Reader& r) { return r.has("color") ? colorText(r.at("color")) : "#ffffff"; }
+
+// A fill: a colour, or "none" for a shape drawn by its outline only.
+std::string fill(const Reader& r) {
+    if (r.has("color") && r.at("color").value() == Shape::kNoFill) return Shape::kNoFill;
+    return color(r);
+}
+
+double positive(const Reader& r, const std::string& key, double absent) {
+    if (!r.has(key)) return absent;
+    Reader v = r.at(key);
+    double d = v.number();
+    if (d <= 0 || d > kMaxCoordinate) v.fail("must be above 0 and at most 1000000");
+    return d;
+}
+
+void readOutline(const Reader& r, Shape& s) {
+    if (r.has("outline")) s.outline = colorText(r.at("outline"));
+    s.outlineWidth = positive(r, "outlineWidth", 1);
+}
+
+Shape::Type shapeType(const Reader& r) {
+    if (!r.has("type")) return Shape::Type::Rect;
+    Reader t = r.at("type");
+    std::string name = t.text();
+    if (name == "rect") return Shape::Type::Rect;
+    if (name == "roundRect") return Shape::Type::RoundRect;
+    if (name == "ellipse") return Shape::Type::Ellipse;
+    if (name == "line") return Shape::Type::Line;
+    if (name == "polygon") return Shape::Type::Polygon;
+    t.fail("unknown shape type \"" + name + "\" (rect, roundRect, ellipse, line or polygon)");
+}
+
+// The box where a line or polygon takes clicks: around its points, a line's
+// widened by half its stroke so that a straight one can be hit too.
+void boundPoints(Shape& s, double margin) {
+    double left = s.points[0].x, right = left, top = s.points[0].y, bottom = top;
+    for (const ShapePoint& p : s.points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    s.x = left - margin;
+    s.y = top - margin;
+    s.w = right - left + 2 * margin;
+    s.h = bottom - top + 2 * margin;
+}
+
+constexpr std::size_t kMaxPolygonPoints = 10000;
+
+void readPolygonPoints(const Reader& r, Shape& s) {
+    Reader list = r.required("points");
+    list.eachElement([&](const Reader& point) {
+        if (!point.value().is_array() || point.value().size() != 2) point.fail("expected a point [x, y]");
+        double xy[2];
+        std::size_t i = 0;
+        point.eachElement([&](const Reader& v) {
+            xy[i] = v.number();
+            if (std::fabs(xy[i++]) > kMaxCoordinate) v.fail("is out of range");
+        });
+        s.points.push_back({xy[0], xy[1]});
+    });
+    if (s.points.size() < 3) list.fail("a polygon needs at least 3 points");
+    if (s.points.size() > kMaxPolygonPoints) list.fail("a polygon has at most 10000 points");
+}
+
+Shape readShape(const Reader& r) {
+    Shape s;
+    s.type = shapeType(r);
+    switch (s.type) {
+        case Shape::Type::Line:
+            r.expectObject({"type", "x", "y", "x2", "y2", "width", "color"});
+            s.points = {{coordinate(r, "x"), coordinate(r, "y")}, {coordinate(r, "x2"), coordinate(r, "y2")}};
+            s.width = positive(r, "width", 1);
+            s.color = color(r);
+            boundPoints(s, s.width / 2);
+            return s;
+        case Shape::Type::Polygon:
+            r.expectObject({"type", "points", "color", "outline", "outlineWidth"});
+            readPolygonPoints(r, s);
+            boundPoints(s, 0);
+            break;
+        case Shape::Type::RoundRect:
+            r.expectObject({"type", "x", "y", "w", "h", "radius", "color", "outline", "outlineWidth"});
+            if (r.has("radius")) {
+                s.radius = r.at("radius").number();
+                if (s.radius < 0 || s.radius > kMaxCoordinate) r.at("radius").fail("must be 0 to 1000000");
+            }
+            break;
+        case Shape::Type::Rect:
+        case Shape::Type::Ellipse: r.expectObject({"type", "x", "y", "w", "h", "color", "outline", "outlineWidth"}); break;
+    }
+    if (s.type != Shape::Type::Polygon) {
         s.x = coordinate(r, "x");
         s.y = coordinate(r, "y");
         s.w = r.required("w").number();
         s.h = r.required("h").number();
         if (s.w < 0) r.at("w").fail("must not be negative");
         if (s.h < 0) r.at("h").fail("must not be negative");
-        s.color = color(r);
-        shapes.push_back(std::move(s));
-    });
+    }
+    s.color = fill(r);
+    readOutline(r, s);
+    return s;
+}
+
+std::vector<Shape> readShapes(const Reader& symbol) {
+    std::vector<Shape> shapes;
+    if (!symbol.has("shapes")) return shapes;
+    symbol.at("shapes").eachElement([&](const Reader& r) { shapes.push_back(readShape(r)); });
     return shapes;
+}
+
+Label::Font labelFont(const Reader& r) {
+    if (!r.has("font")) return Label::Font::Sans;
+    Reader f = r.at("font");
+    std::string name = f.text();
+    if (name == "sans") return Label::Font::Sans;
+    if (name == "serif") return Label::Font::Serif;
+    if (name == "music") return Label::Font::Music;
+    f.fail("unknown font \"" + name + "\" (sans, serif or music)");
+}
+
+Label::Align labelAlign(const Reader& r) {
+    if (!r.has("align")) return Label::Align::Left;
+    Reader a = r.at("align");
+    std::string name = a.text();
+    if (name == "left") return Label::Align::Left;
+    if (name == "center") return Label::Align::Center;
+    if (name == "right") return Label::Align::Right;
+    a.fail("unknown alignment \"" + name + "\" (left, center or right)");
 }
 
 std::vector<Label> readLabels(const Reader& symbol) {
     std::vector<Label> labels;
     if (!symbol.has("labels")) return labels;
     symbol.at("labels").eachElement([&](const Reader& r) {
-        r.expectObject({"x", "y", "text", "size", "color"});
+        r.expectObject({"x", "y", "text", "size", "color", "font", "align", "bold"});
         Label l;
         l.x = coordinate(r, "x");
         l.y = coordinate(r, "y");
         l.text = r.required("text").text();
         if (r.has("size")) l.size = r.at("size").number();
         l.color = r.has("color") ? color(r) : "#000000";
+        l.font = labelFont(r);
+        l.align = labelAlign(r);
+        if (r.has("bold")) {
+            Reader b = r.at("bold");
+            if (!b.value().is_boolean()) b.fail("expected true or false");
+            l.bold = b.value().get<bool>();
+        }
         labels.push_back(std::move(l));
     });
     return labels;

@@ -27,10 +27,11 @@ const Symbol* symbolOf(const DisplayObject& object) {
 }
 
 // Text fields carry no colour: they are drawn dark on a light ground and
-// light on a dark one, judged by the topmost rectangle under the field's middle.
+// light on a dark one, judged by the topmost filled box under the field's middle.
 Rgb textFieldColor(const std::vector<DrawCommand>& below, double cx, double cy) {
     for (auto it = below.rbegin(); it != below.rend(); ++it) {
-        if (it->kind != DrawCommand::Kind::Rect) continue;
+        bool box = it->kind == DrawCommand::Kind::Rect || it->kind == DrawCommand::Kind::RoundRect;
+        if (!box || !it->filled) continue;
         if (cx < it->x || cx >= it->x + it->w || cy < it->y || cy >= it->y + it->h) continue;
         int luma = 299 * it->color.r + 587 * it->color.g + 114 * it->color.b;
         return luma >= 128'000 ? kBlack : kWhite;
@@ -38,11 +39,46 @@ Rgb textFieldColor(const std::vector<DrawCommand>& below, double cx, double cy) 
     return kWhite;  // the window's ground is black
 }
 
+DrawCommand::Kind kindOf(Shape::Type type) {
+    switch (type) {
+        case Shape::Type::RoundRect: return DrawCommand::Kind::RoundRect;
+        case Shape::Type::Ellipse: return DrawCommand::Kind::Ellipse;
+        case Shape::Type::Line: return DrawCommand::Kind::Line;
+        case Shape::Type::Polygon: return DrawCommand::Kind::Polygon;
+        case Shape::Type::Rect: break;
+    }
+    return DrawCommand::Kind::Rect;
+}
+
+DrawCommand shapeCommand(const Shape& s, Point origin) {
+    DrawCommand c;
+    c.kind = kindOf(s.type);
+    c.x = origin.x + s.x;
+    c.y = origin.y + s.y;
+    c.w = s.w;
+    c.h = s.h;
+    c.filled = s.color != Shape::kNoFill;
+    c.color = c.filled ? parseColor(s.color, kWhite) : Rgb{};
+    if (!s.outline.empty()) {
+        c.outline = parseColor(s.outline, kBlack);
+        c.outlineWidth = s.outlineWidth;
+    }
+    c.radius = s.radius;
+    c.lineWidth = s.type == Shape::Type::Line ? s.width : 1;
+    c.points.reserve(s.points.size());
+    for (const ShapePoint& p : s.points) c.points.push_back({origin.x + p.x, origin.y + p.y});
+    return c;
+}
+
 void drawSymbol(const Symbol& symbol, Point origin, std::vector<DrawCommand>& out) {
-    for (const Shape& s : symbol.shapes)
-        out.push_back({DrawCommand::Kind::Rect, origin.x + s.x, origin.y + s.y, s.w, s.h, parseColor(s.color, kWhite), {}, 0});
-    for (const Label& l : symbol.labels)
-        out.push_back({DrawCommand::Kind::Text, origin.x + l.x, origin.y + l.y, 0, 0, parseColor(l.color, kBlack), l.text, l.size});
+    for (const Shape& s : symbol.shapes) out.push_back(shapeCommand(s, origin));
+    for (const Label& l : symbol.labels) {
+        DrawCommand c{DrawCommand::Kind::Text, origin.x + l.x, origin.y + l.y, 0, 0, parseColor(l.color, kBlack), l.text, l.size};
+        c.font = l.font;
+        c.align = l.align;
+        c.bold = l.bold;
+        out.push_back(std::move(c));
+    }
 }
 
 void drawObject(const DisplayObject& object, Point hostOrigin, std::vector<DrawCommand>& out) {

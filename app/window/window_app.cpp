@@ -5,7 +5,6 @@
 #include <string>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "audio_output.h"
 #include "draw_list.h"
@@ -18,13 +17,11 @@ namespace {
 
 struct SdlSession {
     bool video = false;
-    bool ttf = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     ~SdlSession() {
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
-        if (ttf) TTF_Quit();
         if (video) SDL_Quit();
     }
 };
@@ -57,8 +54,8 @@ private:
 }  // namespace
 
 int runWindow(Runtime& runtime, std::ostream& err) {
-    std::string fontPath = findFont(defaultFontPaths());
-    if (fontPath.empty()) {
+    FontFiles fonts = installedFonts();
+    if (fonts.sans.empty()) {
         err << "clave: no font found; looked for";
         for (const auto& path : defaultFontPaths()) err << " " << path;
         err << " (install fonts-dejavu-core)\n";
@@ -71,11 +68,6 @@ int runWindow(Runtime& runtime, std::ostream& err) {
     std::string driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr)
         return cannotOpen(err, "no display found");
-    if (TTF_Init() != 0) {
-        err << "clave: cannot start the font library: " << TTF_GetError() << "\n";
-        return 1;
-    }
-    sdl.ttf = true;
     sdl.window = SDL_CreateWindow("Clave", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth, kStageHeight,
                                   SDL_WINDOW_RESIZABLE);
     if (sdl.window == nullptr) return cannotOpen(err, SDL_GetError());
@@ -90,7 +82,7 @@ int runWindow(Runtime& runtime, std::ostream& err) {
     else runtime.log().write("audio: no sound device (" + audio.error() + "); sounds are not played");
 
     {
-        SdlRenderer painter(sdl.renderer, fontPath, findFont(symbolFontPaths()));
+        SdlRenderer painter(sdl.renderer, fonts, kStageWidth, kStageHeight);
         ClickTracker clicks(runtime.stage());
         std::string lastDrawError;
         const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();

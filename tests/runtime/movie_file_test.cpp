@@ -90,6 +90,42 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"bad colour", "m",
                    withRoot(R"({"steps": 1, "shapes": [{"w": 1, "h": 1, "color": "red"}]})"),
                    "/symbols/r/shapes/0/color: expected a colour \"#rrggbb\""},
+        BrokenFile{"unknown shape type", "m", withRoot(R"({"steps": 1, "shapes": [{"type": "star", "w": 1, "h": 1}]})"),
+                   "/symbols/r/shapes/0/type: unknown shape type \"star\" (rect, roundRect, ellipse, line or polygon)"},
+        BrokenFile{"a key of another shape type", "m",
+                   withRoot(R"({"steps": 1, "shapes": [{"type": "ellipse", "w": 1, "h": 1, "radius": 2}]})"),
+                   "/symbols/r/shapes/0/radius: unknown key"},
+        BrokenFile{"negative radius", "m",
+                   withRoot(R"({"steps": 1, "shapes": [{"type": "roundRect", "w": 1, "h": 1, "radius": -2}]})"),
+                   "/symbols/r/shapes/0/radius: must be 0 to 1000000"},
+        BrokenFile{"line of no width", "m", withRoot(R"({"steps": 1, "shapes": [{"type": "line", "x2": 5, "width": 0}]})"),
+                   "/symbols/r/shapes/0/width: must be above 0 and at most 1000000"},
+        BrokenFile{"line without a fill", "m",
+                   withRoot(R"({"steps": 1, "shapes": [{"type": "line", "x2": 5, "color": "none"}]})"),
+                   "/symbols/r/shapes/0/color: expected a colour \"#rrggbb\""},
+        BrokenFile{"polygon of two points", "m",
+                   withRoot(R"({"steps": 1, "shapes": [{"type": "polygon", "points": [[0, 0], [1, 1]]}]})"),
+                   "/symbols/r/shapes/0/points: a polygon needs at least 3 points"},
+        BrokenFile{"polygon point of three numbers", "m",
+                   withRoot(R"({"steps": 1, "shapes": [{"type": "polygon", "points": [[0, 0], [1, 1, 1], [2, 0]]}]})"),
+                   "/symbols/r/shapes/0/points/1: expected a point [x, y]"},
+        BrokenFile{"polygon point far out", "m",
+                   withRoot(R"({"steps": 1, "shapes": [{"type": "polygon", "points": [[0, 0], [1, 1], [2, 1e9]]}]})"),
+                   "/symbols/r/shapes/0/points/2/1: is out of range"},
+        BrokenFile{"polygon without points", "m", withRoot(R"({"steps": 1, "shapes": [{"type": "polygon"}]})"),
+                   "/symbols/r/shapes/0: missing \"points\""},
+        BrokenFile{"bad outline", "m",
+                   withRoot(R"({"steps": 1, "shapes": [{"w": 1, "h": 1, "outline": "#12345"}]})"),
+                   "/symbols/r/shapes/0/outline: expected a colour \"#rrggbb\""},
+        BrokenFile{"negative outline width", "m",
+                   withRoot(R"({"steps": 1, "shapes": [{"w": 1, "h": 1, "outline": "#123456", "outlineWidth": -1}]})"),
+                   "/symbols/r/shapes/0/outlineWidth: must be above 0 and at most 1000000"},
+        BrokenFile{"unknown font", "m", withRoot(R"({"steps": 1, "labels": [{"text": "a", "font": "mono"}]})"),
+                   "/symbols/r/labels/0/font: unknown font \"mono\" (sans, serif or music)"},
+        BrokenFile{"unknown alignment", "m", withRoot(R"({"steps": 1, "labels": [{"text": "a", "align": "middle"}]})"),
+                   "/symbols/r/labels/0/align: unknown alignment \"middle\" (left, center or right)"},
+        BrokenFile{"bold as a word", "m", withRoot(R"({"steps": 1, "labels": [{"text": "a", "bold": "yes"}]})"),
+                   "/symbols/r/labels/0/bold: expected true or false"},
         BrokenFile{"data not an object", "m", withRoot(R"({"steps": 1, "data": [1]})"),
                    "/symbols/r/data: expected an object"},
         BrokenFile{"name with ..", "../secret", "{}", "not a movie name inside the content folder"},
@@ -115,6 +151,45 @@ TEST(MovieFilesOnDisk, AreReadByRelativeNameUnderTheContentFolder) {
     EXPECT_FALSE(source.read("lecciones/dir", error).has_value());
     EXPECT_EQ(error, "not a regular file");
     std::filesystem::remove_all(folder);
+}
+
+TEST(MovieFiles, ReadEveryShapeTypeAndLabelOption) {
+    TestRuntime t;
+    t.files().put("m", withRoot(R"({"steps": 1, "shapes": [
+        {"x": 1, "y": 2, "w": 3, "h": 4},
+        {"type": "roundRect", "w": 10, "h": 8, "radius": 3, "color": "none", "outline": "#102030", "outlineWidth": 2},
+        {"type": "ellipse", "x": 5, "w": 6, "h": 7, "color": "#abcdef"},
+        {"type": "line", "x": 10, "y": 20, "x2": 2, "y2": 20, "width": 4, "color": "#000000"},
+        {"type": "polygon", "points": [[0, 0], [8, 2], [3, -5]]}],
+      "labels": [{"text": "a"}, {"text": "b", "font": "music", "align": "center", "bold": true}]})"));
+    auto movie = t.runtime().movies().definition("m");
+    ASSERT_NE(movie, nullptr);
+    const Symbol& r = *movie->find("r");
+    ASSERT_EQ(r.shapes.size(), 5u);
+    EXPECT_EQ(r.shapes[0].type, Shape::Type::Rect);
+    EXPECT_EQ(r.shapes[0].color, "#ffffff");
+    EXPECT_EQ(r.shapes[0].outline, "");
+    EXPECT_EQ(r.shapes[1].type, Shape::Type::RoundRect);
+    EXPECT_EQ(r.shapes[1].radius, 3);
+    EXPECT_EQ(r.shapes[1].color, Shape::kNoFill);
+    EXPECT_EQ(r.shapes[1].outline, "#102030");
+    EXPECT_EQ(r.shapes[1].outlineWidth, 2);
+    EXPECT_EQ(r.shapes[2].type, Shape::Type::Ellipse);
+    // A line's clicks fall within its box widened by half its stroke; a polygon's within its points' box.
+    const Shape& line = r.shapes[3];
+    EXPECT_EQ(line.points, (std::vector<ShapePoint>{{10, 20}, {2, 20}}));
+    EXPECT_EQ(line.width, 4);
+    EXPECT_EQ((std::vector<double>{line.x, line.y, line.w, line.h}), (std::vector<double>{0, 18, 12, 4}));
+    const Shape& polygon = r.shapes[4];
+    EXPECT_EQ(polygon.points.size(), 3u);
+    EXPECT_EQ((std::vector<double>{polygon.x, polygon.y, polygon.w, polygon.h}), (std::vector<double>{0, -5, 8, 7}));
+    ASSERT_EQ(r.labels.size(), 2u);
+    EXPECT_EQ(r.labels[0].font, Label::Font::Sans);
+    EXPECT_EQ(r.labels[0].align, Label::Align::Left);
+    EXPECT_FALSE(r.labels[0].bold);
+    EXPECT_EQ(r.labels[1].font, Label::Font::Music);
+    EXPECT_EQ(r.labels[1].align, Label::Align::Center);
+    EXPECT_TRUE(r.labels[1].bold);
 }
 
 TEST(MovieFiles, AreCheckedOnceAndKept) {

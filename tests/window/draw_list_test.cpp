@@ -85,6 +85,36 @@ TEST_F(DrawListTest, FollowsMovesHidingNewTextsAndBringToFront) {
     EXPECT_TRUE(draw().empty());
 }
 
+TEST(DrawListShapes, CarryTheirKindOutlinePointsAndLabelOptionsInStageCoordinates) {
+    testing::TestRuntime t;
+    Clip* root = t.start(R"({"format": 1, "root": "root", "symbols": {
+      "root": {"class": "Probe", "steps": 1, "placements": [{"name": "s", "symbol": "s", "from": 1, "to": 1, "x": 100, "y": 50}]},
+      "s": {"steps": 1, "shapes": [
+          {"type": "roundRect", "w": 10, "h": 8, "radius": 3, "color": "none", "outline": "#102030", "outlineWidth": 2},
+          {"type": "line", "x": 1, "y": 2, "x2": 5, "y2": 2, "width": 3, "color": "#000000"},
+          {"type": "polygon", "points": [[0, 0], [8, 2], [3, -5]], "color": "#abcdef"},
+          {"x": 0, "y": 0, "w": 40, "h": 40, "color": "#ffffff"}],
+        "labels": [{"x": 20, "y": 4, "text": "q", "font": "music", "align": "right", "bold": true}]}}})");
+    ASSERT_NE(root, nullptr);
+    auto list = buildDrawList(t.runtime().stage().root());
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[0].kind, Kind::RoundRect);
+    EXPECT_FALSE(list[0].filled);
+    EXPECT_EQ(list[0].outline, (Rgb{0x10, 0x20, 0x30}));
+    EXPECT_EQ(list[0].outlineWidth, 2);
+    EXPECT_EQ(list[0].radius, 3);
+    EXPECT_EQ(list[1].kind, Kind::Line);
+    EXPECT_EQ(list[1].points, (std::vector<ShapePoint>{{101, 52}, {105, 52}}));
+    EXPECT_EQ(list[1].lineWidth, 3);
+    EXPECT_EQ(list[2].kind, Kind::Polygon);
+    EXPECT_EQ(list[2].points, (std::vector<ShapePoint>{{100, 50}, {108, 52}, {103, 45}}));
+    EXPECT_EQ(list[2].outlineWidth, 0);  // no outline asked for
+    EXPECT_EQ(list[4].kind, Kind::Text);
+    EXPECT_EQ(list[4].font, Label::Font::Music);
+    EXPECT_EQ(list[4].align, Label::Align::Right);
+    EXPECT_TRUE(list[4].bold);
+}
+
 TEST(ParseColor, ReadsHashAndSixHexDigitsElseFallsBack) {
     struct Case {
         const char* text;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <memory>
 
@@ -30,7 +29,6 @@ protected:
     void SetUp() override {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
         surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(surface, nullptr) << SDL_GetError();
         renderer = SDL_CreateSoftwareRenderer(surface);
@@ -50,11 +48,10 @@ protected:
         runtime.reset();
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (surface != nullptr) SDL_FreeSurface(surface);
-        TTF_Quit();
         SDL_Quit();
     }
     void render() {
-        SdlRenderer painter(renderer, findFont(defaultFontPaths()));
+        SdlRenderer painter(renderer, installedFonts(), 640, 480);
         painter.draw(buildDrawList(runtime->stage().root()));
         EXPECT_EQ(painter.error(), "");
         SDL_RenderPresent(renderer);
@@ -94,36 +91,6 @@ TEST_F(DemoRender, ShowsItsGroundButtonTextsAndTheLightOnceItIsPlaced) {
     for (int i = 0; i < 3; ++i) runtime->stage().frame();
     render();
     EXPECT_EQ(pixel(270, 30), (Rgb{0xf0, 0xc0, 0x40}));
-}
-
-// Pixels of one text drawn in white on black by a renderer with these faces.
-std::vector<Uint32> textPixels(SDL_Renderer* renderer, SDL_Surface* surface, const std::string& text,
-                               const std::string& plainFace, const std::string& symbolFace) {
-    SdlRenderer painter(renderer, plainFace, symbolFace);
-    DrawCommand command;
-    command.kind = DrawCommand::Kind::Text;
-    command.x = 10;
-    command.y = 10;
-    command.color = {255, 255, 255};
-    command.text = text;
-    command.size = 40;
-    painter.draw({command});
-    EXPECT_EQ(painter.error(), "");
-    SDL_RenderPresent(renderer);
-    const auto* first = static_cast<const Uint32*>(surface->pixels);
-    return std::vector<Uint32>(first, first + surface->w * surface->h);
-}
-
-TEST_F(DemoRender, SignsThePlainFaceLacksComeFromTheSymbolFace) {
-    std::string plain = findFont(defaultFontPaths());
-    std::string symbols = findFont(symbolFontPaths());
-    ASSERT_FALSE(symbols.empty()) << "no font of symbolFontPaths() is installed (fonts-freefont-ttf)";
-    const std::string clef = "\U0001D11E";
-    auto withFallback = textPixels(renderer, surface, clef, plain, symbols);
-    EXPECT_EQ(withFallback, textPixels(renderer, surface, clef, symbols, ""));
-    EXPECT_NE(withFallback, textPixels(renderer, surface, clef, plain, ""));
-    // A text the plain face can draw keeps the plain face.
-    EXPECT_EQ(textPixels(renderer, surface, "Notas", plain, symbols), textPixels(renderer, surface, "Notas", plain, ""));
 }
 
 }  // namespace
