@@ -1,6 +1,7 @@
 // The notes chart and the notes pager, shown by the notes chart launcher.
 #include <array>
 
+#include "notation.h"
 #include "notes_content.h"
 
 namespace clave::content {
@@ -10,8 +11,8 @@ namespace {
 constexpr int kChartSteps = 100;
 constexpr int kPagerSteps = 5;
 constexpr double kWidth = 480;
-constexpr const char* kPaper = "#f4f1e8";
-constexpr const char* kInk = "#101418";
+constexpr const char* kPaper = "#fbfaf5";
+constexpr const char* kInk = "#1d2230";
 
 struct ChartNote {
     const char* button;
@@ -41,49 +42,70 @@ struct PagerButton {
 
 constexpr std::array<PagerButton, 5> kPagerButtons{{
     {"btn_prev", 1, &NotesTexts::pagerClose, 8},
-    {"btn_next_1", 1, &NotesTexts::pagerNext, 380},
+    {"btn_next_1", 1, &NotesTexts::pagerNext, 368},
     {"btn_prev_1", 2, &NotesTexts::pagerPrevious, 8},
-    {"btn_next_2", 2, &NotesTexts::pagerNext, 380},
+    {"btn_next_2", 2, &NotesTexts::pagerNext, 368},
     {"btn_prev_2", 3, &NotesTexts::pagerPrevious, 8},
 }};
 
+// The chart's staff, and where its notes stand: C4 to A6 left to right.
+constexpr Staff kChartStaff{.x = 6, .top = 84.5, .width = 468, .halfSpace = 6};
+constexpr double kFirstNoteX = 60, kNotePitch = 21.4;
+// The names under the staff, in two rows so that neighbours do not touch.
+constexpr double kNameY = 156, kNameRowH = 16, kNameSize = 11;
+constexpr double kChartH = 210;
+constexpr const char* kAccent = "#c0392b";
+constexpr const char* kMuted = "#8a8f9c";
+
 void writeLanguageChart(MovieWriter& movie, const MenuTexts& texts) {
     const std::string tail = "_" + texts.suffix;
+    const NotesTexts& words = texts.notesTexts;
     ClipWriter& chart = movie.clip(notesChartId(texts), "CLIPNOTASESP1_10", kChartSteps);
-    chart.shape({0, 0, kWidth, 210, kPaper});
-    constexpr double staffTop = 120;
-    for (int line = 0; line < 5; ++line) chart.shape({40, staffTop + 10.0 * line, 400, 1, kInk});
+    chart.shape(Rect{0, 0, kWidth, kChartH, kPaper})
+        .label({.x = 12, .y = 6, .text = words.chartHint, .size = 13, .color = kMuted});
+    drawStaff(chart, kChartStaff, kInk);
     for (std::size_t i = 0; i < kChart.size(); ++i) {
         const ChartNote& note = kChart[i];
+        const double x = kFirstNoteX + kNotePitch * double(i), y = kChartStaff.noteY(note.name);
+        const double nameY = kNameY + kNameRowH * double(i % 2);
+        const std::string name = noteCaption(note.name, texts);
+        // Each note on the staff is its own chart button, from the top of the
+        // chart down to its name.
         std::string key = std::string("chart_key_") + note.name + tail;
-        movie.button(key, {{0, 0, 44, 26, kButtonColor}}, {{8, 6, noteCaption(note.name, texts), 12, "#ffffff"}});
-        chart.place(note.button, key, 1, kChartSteps, 4 + 47.0 * double(i % 10), 4 + 30.0 * double(i / 10));
-        // What the segment shows: its note on the staff (one diatonic step
-        // every five pixels, F5 on the top line) and its name; it sounds at
-        // the segment's first step.
+        movie.button(key,
+                     std::vector<Drawing>{Rect{-kNotePitch / 2, -y + 24, kNotePitch, nameY + kNameRowH - 24, kNoFill}},
+                     {{.x = 0, .y = nameY - y, .text = name, .size = kNameSize, .color = kInk, .align = Align::Center}});
+        chart.place(note.button, key, 1, kChartSteps, x, y);
+        drawNote(chart, note.name, kChartStaff.halfSpace, NoteValue::Whole, kInk, x, y);
+        // What the segment shows: its note lit up and its name, large; it
+        // sounds at the segment's first step.
         std::string shown = std::string("chart_note_") + note.name + tail;
-        int index = (note.name[1] - '0') * 7 + static_cast<int>(std::string("CDEFGAB").find(note.name[0]));
-        double y = staffTop + 5.0 * (5 * 7 + 3 - index);
-        movie.clip(shown, "", 1)
-            .shape({0, -5, 14, 10, kInk})
-            .label({24, -8, noteCaption(note.name, texts), 14, kInk});
-        chart.place("nota", shown, note.firstStep, note.restStep, 40 + 19.0 * double(i), y)
+        ClipWriter& lit = movie.clip(shown, "", 1);
+        drawNote(lit, note.name, kChartStaff.halfSpace, NoteValue::Whole, kAccent);
+        lit.shape(RoundRect{-kNotePitch * 0.85, nameY - y - 2, kNotePitch * 1.7, kNameRowH, 5, kAccent})
+            .label({.x = 0, .y = nameY - y, .text = name, .size = kNameSize, .color = "#ffffff", .align = Align::Center,
+                    .bold = true})
+            .label({.x = 12 - x, .y = 28 - y, .text = name, .size = 24, .color = kAccent, .bold = true});
+        chart.place("nota", shown, note.firstStep, note.restStep, x, y)
             .sound(note.firstStep, std::string("nota_") + note.name, 8);
     }
 
-    const NotesTexts& words = texts.notesTexts;
     ClipWriter& pager = movie.clip(notesPagerId(texts), "CLIPSNOTASESP_8", kPagerSteps);
-    pager.shape({0, 0, kWidth, 100, "#dcd8cc"});
+    pager.shape(Rect{0, 0, kWidth, 100, "#ece7d8"});
     for (std::size_t p = 0; p < words.pages.size(); ++p) {
         std::string id = "notes_page_" + std::to_string(p + 1) + tail;
-        movie.clip(id, "", 1).label({12, 16, words.pages[p], 14, kInk});
+        movie.clip(id, "", 1)
+            .label({.x = kWidth / 2, .y = 16, .text = words.pages[p], .size = 14, .color = kInk, .align = Align::Center})
+            .label({.x = kWidth / 2, .y = 70, .text = std::to_string(p + 1) + " / " + std::to_string(words.pages.size()),
+                    .size = 13, .color = kMuted, .align = Align::Center});
         int step = static_cast<int>(p) + 1;
         pager.place("pagina", id, step, step, 0, 0);
     }
     for (const PagerButton& b : kPagerButtons) {
         std::string id = std::string("pager_") + b.name + tail;
-        movie.button(id, {{0, 0, 92, 28, kBackColor}}, {{8, 7, words.*b.caption, 12, "#ffffff"}});
-        pager.place(b.name, id, b.page, b.page, b.x, 64);
+        movie.button(id, std::vector<Drawing>{RoundRect{0, 0, 104, 30, 8, kBackColor}},
+                     {{.x = 52, .y = 7, .text = words.*b.caption, .size = 13, .color = "#ffffff", .align = Align::Center}});
+        pager.place(b.name, id, b.page, b.page, b.x, 62);
     }
 }
 

@@ -38,7 +38,8 @@ struct Cell {
     int block, row, column;
 };
 Cell cellOf(const ExerciseClass& exercise) {
-    int level = exercise.family->name.back() - '0';  // sin2 asks the notes of sin1, but is listed as level 2
+    // By its name: sin2 asks the notes of sin1, but is listed as level 2.
+    int level = exercise.className[std::string("vesk_ej_esp_con").size()] - '0';
     int column = exercise.variant.empty() ? 0 : exercise.variant == "bis" ? 1 : 2;
     return {exercise.family->con ? 0 : 1, level - 1, column};
 }

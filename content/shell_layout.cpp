@@ -1,5 +1,7 @@
 #include "shell_layout.h"
 
+#include <algorithm>
+
 namespace clave::content {
 
 const ShellLayout& phoneLayout() {
@@ -33,8 +35,9 @@ const ShellLayout& tabletLayout() {
 void controlSymbol(MovieWriter& movie, const std::string& id, double w, double h, const std::string& color,
                    const std::string& text, double size) {
     movie.clip(id, "", 1)
-        .shape({0, 0, w, h, color})
-        .label({6, (h - size) / 2, text, size, "#ffffff"});
+        .shape(RoundRect{0, 0, w, h, std::min(8.0, h / 4), color})
+        .label({.x = w / 2, .y = (h - size) / 2 - 1, .text = text, .size = size, .color = "#ffffff",
+                .align = Align::Center});
 }
 
 std::string menuSymbolId(const MenuTexts& texts, const ShellLayout& layout) {

@@ -105,8 +105,8 @@ TEST(ExerciseLayout, EveryClassHasASymbolPerLanguageWithItsNamedChildren) {
                 EXPECT_TRUE(placed.contains(control)) << control;
             EXPECT_EQ(placed.contains("btn_error_ej_esp_1"), exercise.family->con);
             for (const std::string& further : exercise.furtherClips) EXPECT_TRUE(placed.contains(further)) << further;
-            std::size_t expectedNames = 2 * 28 + 3 + (exercise.family->con ? 1 : 0) + exercise.furtherClips.size() + 1;
-            EXPECT_EQ(placed.size(), expectedNames) << "the finish picture is the one other child";
+            std::size_t expectedNames = 2 * 28 + 3 + (exercise.family->con ? 1 : 0) + exercise.furtherClips.size() + 2;
+            EXPECT_EQ(placed.size(), expectedNames) << "the opening hint and the finish picture are the other children";
         }
     }
 }
