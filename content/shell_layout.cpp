@@ -12,8 +12,8 @@ const ShellLayout& phoneLayout() {
         .columns = 5,
         .movieX = 0, .movieY = 272,
         .page = {0, 90, 480, 504, kPageColor},
-        .barY = 600, .barH = 32, .backW = 90, .openerX = 236, .openerW = 78, .openerPitch = 82,
-        .textSize = 10,
+        .barY = 600, .barH = 32, .backW = 96, .openerX = 192, .openerW = 94, .openerPitch = 96,
+        .textSize = 12,
     };
     return layout;
 }

@@ -12,6 +12,9 @@ MenuTexts spanish() {
     t.suffix = "esp";
     t.languageName = "Español";
     t.title = "Clave: aprende música";
+    t.tagline = "Aprende a leer y tocar música";
+    t.homeLines = {"Rock, blues, funk y latino: 60 lecciones", "Ritmos: 30 ejercicios de ritmo",
+                   "Notas: 18 ejercicios y la tabla de notas"};
     t.rock = "Rock", t.blues = "Blues", t.funk = "Funk", t.latin = "Latino", t.rhythm = "Ritmos", t.notes = "Notas";
     t.rockPage = "Lecciones de rock", t.bluesPage = "Lecciones de blues", t.funkPage = "Lecciones de funk";
     t.latinPage = "Lecciones latinas", t.rhythmPage = "Ejercicios de ritmo", t.notesPage = "Lectura de notas";
@@ -39,6 +42,9 @@ MenuTexts english() {
     t.suffix = "ing";
     t.languageName = "English";
     t.title = "Clave: learn music";
+    t.tagline = "Learn to read and play music";
+    t.homeLines = {"Rock, blues, funk and latin: 60 lessons", "Rhythms: 30 rhythm drills",
+                   "Notes: 18 exercises and the notes chart"};
     t.rock = "Rock", t.blues = "Blues", t.funk = "Funk", t.latin = "Latin", t.rhythm = "Rhythms", t.notes = "Notes";
     t.rockPage = "Rock lessons", t.bluesPage = "Blues lessons", t.funkPage = "Funk lessons";
     t.latinPage = "Latin lessons", t.rhythmPage = "Rhythm drills", t.notesPage = "Note reading";
@@ -66,6 +72,9 @@ MenuTexts italian() {
     t.suffix = "ital";
     t.languageName = "Italiano";
     t.title = "Clave: impara la musica";
+    t.tagline = "Impara a leggere e suonare la musica";
+    t.homeLines = {"Rock, blues, funk e latino: 60 lezioni", "Ritmi: 30 esercizi di ritmo",
+                   "Note: 18 esercizi e la tabella delle note"};
     t.rock = "Rock", t.blues = "Blues", t.funk = "Funk", t.latin = "Latino", t.rhythm = "Ritmi", t.notes = "Note";
     t.rockPage = "Lezioni di rock", t.bluesPage = "Lezioni di blues", t.funkPage = "Lezioni di funk";
     t.latinPage = "Lezioni latine", t.rhythmPage = "Esercizi di ritmo", t.notesPage = "Lettura delle note";
@@ -93,6 +102,9 @@ MenuTexts french() {
     t.suffix = "fran";
     t.languageName = "Français";
     t.title = "Clave : apprends la musique";
+    t.tagline = "Apprends à lire et à jouer la musique";
+    t.homeLines = {"Rock, blues, funk et latino : 60 leçons", "Rythmes : 30 exercices de rythme",
+                   "Notes : 18 exercices et le tableau des notes"};
     t.rock = "Rock", t.blues = "Blues", t.funk = "Funk", t.latin = "Latino", t.rhythm = "Rythmes", t.notes = "Notes";
     t.rockPage = "Leçons de rock", t.bluesPage = "Leçons de blues", t.funkPage = "Leçons de funk";
     t.latinPage = "Leçons latines", t.rhythmPage = "Exercices de rythme", t.notesPage = "Lecture de notes";
@@ -121,6 +133,9 @@ MenuTexts portuguese() {
     t.suffix = "port";
     t.languageName = "Português";
     t.title = "Clave: aprenda música";
+    t.tagline = "Aprenda a ler e tocar música";
+    t.homeLines = {"Rock, blues, funk e latino: 60 lições", "Ritmos: 30 exercícios de ritmo",
+                   "Notas: 18 exercícios e a tabela de notas"};
     t.rock = "Rock", t.blues = "Blues", t.funk = "Funk", t.latin = "Latino", t.rhythm = "Ritmos", t.notes = "Notas";
     t.rockPage = "Lições de rock", t.bluesPage = "Lições de blues", t.funkPage = "Lições de funk";
     t.latinPage = "Lições latinas", t.rhythmPage = "Exercícios de ritmo", t.notesPage = "Leitura de notas";

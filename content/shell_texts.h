@@ -27,6 +27,9 @@ struct MenuTexts {
     std::string suffix;        // the language suffix of the main movie's names: esp, ing, ...
     std::string languageName;  // on its button at the language choice
     std::string title;
+    // The home screen, in the area where lessons and exercises show.
+    std::string tagline;
+    std::array<std::string, 3> homeLines;
     std::string rock, blues, funk, latin, rhythm, notes;  // section buttons
     std::string rockPage, bluesPage, funkPage, latinPage, rhythmPage, notesPage;  // list titles
     std::string back;

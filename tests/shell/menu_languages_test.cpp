@@ -86,10 +86,10 @@ Screens walk(bool tablet, int language) {
 }
 
 // Texts of no language: numbers and signs, the styles' names, this app's
-// and the linked apps' names.
+// and the linked apps' names and initials.
 bool languageFree(const std::string& text) {
     static const std::regex kFree{
-        R"([^A-Za-z]*|Clave|Rock|Blues|Funk|(Rock|Blues) [0-9]+|Brisquel|Corvantis|Dravemont|Esquiron|Galvestry|Hollimarch|Jentaplo)"};
+        R"([^A-Za-z]*|[A-Z]|Clave|Rock|Blues|Funk|(Rock|Blues) [0-9]+|Brisquel|Corvantis|Dravemont|Esquiron|Galvestry|Hollimarch|Jentaplo)"};
     return std::regex_match(text, kFree);
 }
 const std::regex kSolfegeName{"(Do|Re|Mi|Fa|Sol|La|Si)(\u266F|\u266D)?[0-9]"};
@@ -110,21 +110,21 @@ struct LanguageCase {
 
 const std::vector<LanguageCase> kLanguages{
     {0, "Spanish", false,
-     {{"menu", "Clave: aprende música"}, {"list rock", "Volver"}, {"notes list", "\u266A  Tabla de notas"},
+     {{"menu", "Clave: aprende música"}, {"menu", "Aprende a leer y tocar música"}, {"list rock", "Volver"}, {"notes list", "\u266A  Tabla de notas"},
       {"notes list", "Contrarreloj"}, {"notes list", "Nivel 2"}, {"exercise opening", "\u25B6  Empezar"},
       {"exercise question", "Saltar"}, {"exercise finish", "\u00A1100 notas!"}, {"chart", "\u2190 Cerrar"},
       {"chart", "Siguiente \u2192"}, {"pager page 3", "\u2190 Anterior"}, {"chart notes", "Do4"},
       {"exercise question", "Fa\u266F4"}, {"exercise question", "Sol\u266D4"}, {"panel instrucciones", "Instrucciones"},
       {"panel mas_cosas", "Nuestras otras apps"}}},
     {1, "English", true,
-     {{"menu", "Clave: learn music"}, {"list rock", "Back"}, {"notes list", "\u266A  Notes chart"},
+     {{"menu", "Clave: learn music"}, {"menu", "Learn to read and play music"}, {"list rock", "Back"}, {"notes list", "\u266A  Notes chart"},
       {"notes list", "Against the clock"}, {"notes list", "Level 2"}, {"exercise opening", "\u25B6  Start"},
       {"exercise question", "Skip"}, {"exercise finish", "100 notes!"}, {"chart", "\u2190 Close"},
       {"chart", "Next \u2192"}, {"pager page 3", "\u2190 Previous"}, {"chart notes", "C4"},
       {"exercise question", "F\u266F4"}, {"exercise question", "G\u266D4"}, {"panel instrucciones", "Instructions"},
       {"panel mas_cosas", "Our other apps"}}},
     {2, "Italian", false,
-     {{"menu", "Clave: impara la musica"}, {"list rock", "Indietro"}, {"notes list", "\u266A  Tabella delle note"},
+     {{"menu", "Clave: impara la musica"}, {"menu", "Impara a leggere e suonare la musica"}, {"list rock", "Indietro"}, {"notes list", "\u266A  Tabella delle note"},
       {"notes list", "A tempo"}, {"notes list", "Livello 2"}, {"exercise opening", "\u25B6  Inizia"},
       {"exercise question", "Salta"}, {"exercise finish", "100 note!"}, {"chart", "\u2190 Chiudi"},
       {"chart", "Avanti \u2192"}, {"pager page 3", "\u2190 Indietro"}, {"chart notes", "Do4"},
@@ -132,14 +132,14 @@ const std::vector<LanguageCase> kLanguages{
       {"panel mas_cosas", "Le nostre altre app"}}},
     // French solfège counts middle C as Do3.
     {3, "French", false,
-     {{"menu", "Clave : apprends la musique"}, {"list rock", "Retour"}, {"notes list", "\u266A  Tableau des notes"},
+     {{"menu", "Clave : apprends la musique"}, {"menu", "Apprends à lire et à jouer la musique"}, {"list rock", "Retour"}, {"notes list", "\u266A  Tableau des notes"},
       {"notes list", "Chronométré"}, {"notes list", "Niveau 2"}, {"exercise opening", "\u25B6  Commencer"},
       {"exercise question", "Passer"}, {"exercise finish", "100 notes !"}, {"chart", "\u2190 Fermer"},
       {"chart", "Suivant \u2192"}, {"pager page 3", "\u2190 Précédent"}, {"chart notes", "Do3"},
       {"exercise question", "Fa\u266F3"}, {"exercise question", "Sol\u266D3"}, {"panel instrucciones", "Mode d'emploi"},
       {"panel mas_cosas", "Nos autres applis"}}},
     {4, "Portuguese", false,
-     {{"menu", "Clave: aprenda música"}, {"list rock", "Voltar"}, {"notes list", "\u266A  Tabela de notas"},
+     {{"menu", "Clave: aprenda música"}, {"menu", "Aprenda a ler e tocar música"}, {"list rock", "Voltar"}, {"notes list", "\u266A  Tabela de notas"},
       {"notes list", "Contra o relógio"}, {"notes list", "Nível 2"}, {"exercise opening", "\u25B6  Começar"},
       {"exercise question", "Pular"}, {"exercise finish", "100 notas!"}, {"chart", "\u2190 Fechar"},
       {"chart", "Próxima \u2192"}, {"pager page 3", "\u2190 Anterior"}, {"chart notes", "Do4"},
