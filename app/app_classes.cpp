@@ -10,7 +10,7 @@
 namespace clave {
 
 void registerAppClasses(ClassRegistry& classes, platform::Device& device) {
-    classes.add<DemoCounter>("DemoCounter");
+    classes.add<DemoCounter>(DemoCounterNames::kClass);
     registerLessonClasses(classes);
     registerShellClasses(classes, device);
     registerExerciseClasses(classes);

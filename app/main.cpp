@@ -1,9 +1,12 @@
+#include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app_classes.h"
+#include "browser_url_opener.h"
 #include "device_commands.h"
 #include "headless_driver.h"
 #include "platform/device.h"
@@ -11,6 +14,7 @@
 #include "screenshot_command.h"
 #include "runtime/loader.h"
 #include "runtime/runtime.h"
+#include "shell/startup_root_names.h"
 #include "window/window_app.h"
 
 #ifndef CLAVE_MOVIES_DIR
@@ -19,23 +23,9 @@
 
 namespace {
 
-constexpr const char* kStartupMovie = "inicio";
-
-const char* const kUsage =
-    "usage: clave [--seed N] [--movie NAME] [--movies DIR] [--device SETTINGS]\n"
-    "       clave --headless [--script FILE] [--echo] [--seed N] [--movie NAME] [--movies DIR] [--device SETTINGS]\n"
-    "  without --headless the app runs in a window\n"
-    "  --headless      drive the stage from commands, without a window\n"
-    "  --script FILE   read the commands from FILE and stop with status 2 at the first bad line\n"
-    "  --seed N        seed the random source with N (default 1)\n"
-    "  --movie NAME    load this movie file instead of the start-up movie\n"
-    "  --movies DIR    the content folder holding the movie files\n"
-    "  --device SETTINGS  how the simulated device behaves: KEY=VALUE,... (may be repeated)\n"
-    "  --echo          print each command before its output\n";
-
 struct Options {
     std::string script;
-    std::string movie = kStartupMovie;
+    std::string movie = clave::StartupRootNames::kStartupMovie;
     std::string moviesDir = CLAVE_MOVIES_DIR;
     std::uint64_t seed = 1;
     bool echo = false;
@@ -43,53 +33,70 @@ struct Options {
     clave::platform::DeviceProfile device;
 };
 
-// On a bad option, error says why when there is more to say than the usage.
-bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string seed;
-        std::string device;
-        if (arg == "--headless") { options.headless = true; continue; }
-        if (arg == "--echo") options.echo = true;
-        else if (arg == "--script") { if (!value(options.script)) return false; }
-        else if (arg == "--movie") { if (!value(options.movie)) return false; }
-        else if (arg == "--movies") { if (!value(options.moviesDir)) return false; }
-        else if (arg == "--device") {
-            if (!value(device) || !options.device.apply(device, error)) return false;
-        }
-        else if (arg == "--seed") {
-            if (!value(seed)) return false;
-            try {
-                std::size_t used = 0;
-                options.seed = std::stoull(seed, &used);
-                if (used != seed.size()) return false;
-            } catch (const std::exception&) {
-                return false;
-            }
-        } else return false;
+// The options and their help; the device settings are applied as they come,
+// so a later --device overrides an earlier one key by key.
+void addOptions(CLI::App& app, Options& options) {
+    app.description("Clave: learn to read and play music. Without --headless the app runs in a window.");
+    // As before: an option given twice takes its last value.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("--headless", options.headless, "drive the stage from commands, without a window");
+    app.add_option("--script", options.script,
+                   "read the driver's commands from FILE (with --headless); the first bad line ends the run "
+                   "with status 2")
+        ->option_text("FILE");
+    app.add_option("--seed", options.seed, "seed the random source with N (default 1)")
+        ->option_text("N")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+                return digits ? std::string() : "N is a whole number from 0, not \"" + text + "\"";
+            },
+            ""));
+    app.add_option("--movie", options.movie, "load this movie file instead of the start-up movie")
+        ->option_text("NAME");
+    app.add_option("--movies", options.moviesDir, "the content folder holding the movie files")
+        ->option_text("DIR");
+    app.add_option_function<std::string>(
+           "--device",
+           [&options](const std::string& settings) {
+               std::string error;
+               if (!options.device.apply(settings, error)) throw CLI::ValidationError(error);
+           },
+           "how the simulated device behaves: KEY=VALUE,... (may be repeated; the keys are listed below)")
+        ->option_text("SETTINGS")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->expected(1)
+        ->trigger_on_parse();
+    app.add_flag("--echo", options.echo, "print each command as \"> command\" before its output (with --headless)");
+    app.footer(clave::platform::DeviceProfile::usage());
+}
+
+// Parses the command line; returns the exit status when the program should
+// end at once (after --help, or on a bad option), with the message printed.
+std::optional<int> parseOptions(int argc, char** argv, Options& options) {
+    CLI::App app("", "clave");
+    addOptions(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "clave: " << e.what() << "\nRun with --help for the options.\n";
+        return 2;
     }
     if (!options.headless && (options.echo || !options.script.empty())) {
-        error = "--script and --echo drive the headless driver: add --headless";
-        return false;
+        std::cerr << "clave: --script and --echo drive the headless driver: add --headless\n";
+        return 2;
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    std::string error;
-    if (!parseOptions(argc, argv, options, error)) {
-        if (!error.empty()) std::cerr << "clave: " << error << "\n";
-        std::cerr << kUsage << clave::platform::DeviceProfile::usage();
-        return 2;
-    }
+    if (auto status = parseOptions(argc, argv, options)) return *status;
     clave::RuntimeOptions runtimeOptions;
     runtimeOptions.movies = std::make_unique<clave::DirectoryMovieSource>(options.moviesDir);
     runtimeOptions.seed = options.seed;
@@ -100,6 +107,8 @@ int main(int argc, char** argv) {
     clave::registerAppClasses(runtime.classes(), device);
     std::ostream& debugOut = options.headless ? std::cout : std::cerr;
     runtime.log().setSink([&debugOut](const std::string& line) { debugOut << "debug: " << line << "\n"; });
+    // Lines are printed as they come; only a recent history stays in memory.
+    runtime.log().setHistoryLimit(clave::DebugLog::kAppHistoryLines);
 
     auto loader = std::make_shared<clave::Loader>(runtime);
     loader->setName("movie");

@@ -12,10 +12,10 @@ namespace clave {
 class PrintingUrlOpener : public RecordingUrlOpener {
 public:
     explicit PrintingUrlOpener(std::ostream& out) : out_(out) {}
-    bool open(const std::string& url) override {
-        bool accepted = RecordingUrlOpener::open(url);
-        out_ << (accepted ? "open: " : "open refused: ") << url << "\n";
-        return accepted;
+    UrlOpening open(const std::string& url) override {
+        UrlOpening opening = RecordingUrlOpener::open(url);
+        out_ << (opening.opened ? "open: " : "open refused: ") << url << "\n";
+        return opening;
     }
 
 private:

@@ -53,6 +53,31 @@ void BM_TickOfPlayingTree(benchmark::State& state) {
 }
 BENCHMARK(BM_TickOfPlayingTree)->Arg(10)->Arg(100);
 
+// One playing clip of twenty steps with `children` placed children, each placed for ten
+// steps and a tenth of them starting at each of the first ten steps, so every tick some
+// children leave and others come while half of them stay.
+std::string crowdedClip(int children) {
+    nlohmann::json placements = nlohmann::json::array();
+    for (int i = 0; i < children; ++i) {
+        int from = 1 + i % 10;
+        placements.push_back({{"name", "child" + std::to_string(i)}, {"symbol", "child"}, {"from", from},
+                              {"to", from + 9}, {"x", i % 400}, {"y", i / 400}, {"layer", i % 3}});
+    }
+    nlohmann::json symbols;
+    symbols["child"] = {{"steps", 1}, {"shapes", {{{"x", 0}, {"y", 0}, {"w", 4}, {"h", 4}}}}};
+    symbols["root"] = {{"steps", 20}, {"placements", placements}};
+    return nlohmann::json{{"format", 1}, {"root", "root"}, {"symbols", symbols}}.dump();
+}
+
+void BM_TickOfOneClipWithManyChildren(benchmark::State& state) {
+    OneMovie movie(crowdedClip(static_cast<int>(state.range(0))));
+    Runtime& runtime = movie.runtime;
+    runtime.stage().frame();
+    for (auto _ : state) runtime.stage().tick();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TickOfOneClipWithManyChildren)->Arg(210)->Arg(2100)->Arg(21000)->Unit(benchmark::kMicrosecond);
+
 // A movie file the size of a lesson: 1,100 steps, 86 notes each placed for sixteen steps,
 // buttons, a score text, a sound cue at every note and a schedule in its data.
 std::string lessonSizedMovie() {

@@ -1,16 +1,18 @@
 #include "demo_movie.h"
 
+#include "app/demo/demo_counter_names.h"
 #include "movie_writer.h"
 
 namespace clave::content {
 
 std::string demoMovie() {
     MovieWriter movie("demo");
-    movie.clip("demo", "DemoCounter", 12)
+    using Names = DemoCounterNames;
+    movie.clip("demo", Names::kClass, 12)
         .shape({0, 0, 320, 240, "#1d2b3a"})
         .label({16, 16, "Demo", 20, "#ffffff"})
-        .place("btn_count", "count_button", 1, 12, 40, 80)
-        .place("count_txt", "count_text", 1, 12, 200, 90)
+        .place(Names::kCountButton, "count_button", 1, 12, 40, 80)
+        .place(Names::kCountText, "count_text", 1, 12, 200, 90)
         .place("light", "light", 4, 12, 260, 20, 1)
         .sound(2, "click", 6);
     movie.button("count_button", {{0, 0, 120, 40, "#3a7bd5"}}, {{12, 10, "Count", 16, "#ffffff"}});

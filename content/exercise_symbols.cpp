@@ -4,6 +4,7 @@
 #include <set>
 
 #include "exercises/exercise_table.h"
+#include "exercises/note_reading_names.h"
 #include "notation.h"
 #include "notes_content.h"
 
@@ -11,21 +12,26 @@ namespace clave::content {
 
 namespace {
 
-constexpr int kExerciseSteps = 55;
-constexpr int kFirstQuestionStep = 2;
-constexpr int kLastQuestionStep = 29;
-constexpr int kFinishStep = 50;
+using Steps = NoteReadingSteps;
+using Names = NoteReadingNames;
+using Pickers = RandomNotePickerNames;
+constexpr int kExerciseSteps = Steps::kRemovalStep;
+constexpr int kFirstQuestionStep = Steps::kFirstQuestionStep;
+constexpr int kLastQuestionStep = Steps::kLastQuestionStep;
+constexpr int kFinishStep = Steps::kFinishStep;
 // A sin exercise's note clips only jump after their answer run; a con
 // exercise's also time out their entry run, so an unanswered note moves on.
-constexpr const char* kSinPicker = "A4_431";
-constexpr const char* kConPicker = "A4copy_316";
+constexpr const char* kSinPicker = Pickers::kSinPicker;
+constexpr const char* kConPicker = Pickers::kConPicker;
 constexpr int kSinPickerSteps = 20;
 constexpr int kConPickerSteps = 50;
+static_assert(kSinPickerSteps > Pickers::kJumpStep && kConPickerSteps > Pickers::kTimeOutStep);
 constexpr int kErrorClipSteps = 15;
-constexpr int kAnswerRunFirst = 2, kAnswerRunLast = 10;
+static_assert(kErrorClipSteps > Pickers::kJumpStep);
+constexpr int kAnswerRunFirst = Steps::kAnswerRunStep, kAnswerRunLast = Pickers::kJumpStep;
 constexpr int kAnswerSoundTicks = 8;
 // A con note clip's entry run, until its time-out step.
-constexpr int kEntryRunFirst = 11, kTimeOutStep = 47;
+constexpr int kEntryRunFirst = Steps::kEntryRunStep, kTimeOutStep = Pickers::kTimeOutStep;
 
 constexpr double kWidth = 480, kHeight = 320;
 constexpr double kBarH = 34;
@@ -107,8 +113,8 @@ void writeLanguageParts(MovieWriter& movie, const MenuTexts& texts) {
     movie.button("error_skip" + tail, std::vector<Drawing>{RoundRect{0, 0, kSideW, 32, 8, kBackColor}},
                  {{.x = kSideW / 2, .y = 8, .text = words.skip, .size = 14, .color = "#ffffff",
                    .align = Align::Center}});
-    movie.clip("exercise_error" + tail, "CLIPERRORSIN_384", kErrorClipSteps)
-        .place("btn_play", "error_skip" + tail, 1, kErrorClipSteps, 0, 0);
+    movie.clip("exercise_error" + tail, Pickers::kErrorClip, kErrorClipSteps)
+        .place(Pickers::kErrorButton, "error_skip" + tail, 1, kErrorClipSteps, 0, 0);
     std::set<std::string> keys;
     for (const ExerciseFamily& family : exerciseFamilies())
         for (const std::string& note : family.notes)
@@ -142,30 +148,32 @@ void writeExercise(MovieWriter& movie, const ExerciseClass& exercise, const Menu
     for (std::size_t i = 0; i < family.notes.size(); ++i) {
         const std::string& note = family.notes[i];
         auto column = static_cast<double>(i % kButtonColumns), row = static_cast<double>(i / kButtonColumns);
-        clip.place("btn_" + note, "key_" + note + tail, kFirstQuestionStep, kLastQuestionStep,
+        clip.place(Names::noteButton(note), "key_" + note + tail, kFirstQuestionStep, kLastQuestionStep,
                    kButtonX + kButtonPitchX * column, kButtonY + kButtonPitchY * row);
     }
-    clip.place("btn_cerrar_ej", "exercise_close", 1, kFinishStep, kWidth - 40, 3);
+    clip.place(Names::kCloseButton, "exercise_close", Steps::kOpeningStep, kFinishStep, kWidth - 40, 3);
     if (family.con)
-        clip.place("btn_error_ej_esp_1", "exercise_error" + tail, kFirstQuestionStep, kLastQuestionStep, kSideX,
+        clip.place(Names::kErrorControl, "exercise_error" + tail, kFirstQuestionStep, kLastQuestionStep, kSideX,
                    kStaff.top + 6);
-    clip.place("btn_play_ej_esp_1", "exercise_play" + tail, 1, 1, (kWidth - 200) / 2, 258);
-    clip.place("consigna", "exercise_hint_" + std::string(family.con ? "con" : "sin") + tail, 1, 1, 0, 0);
+    clip.place(Names::kPlayControl, "exercise_play" + tail, Steps::kOpeningStep, Steps::kOpeningStep,
+               (kWidth - 200) / 2, 258);
+    clip.place("consigna", "exercise_hint_" + std::string(family.con ? "con" : "sin") + tail, Steps::kOpeningStep,
+               Steps::kOpeningStep, 0, 0);
     // Notes outside the set, shown greyed at the opening step beside the staff.
     double furtherX = kFurtherX;
     for (const std::string& further : exercise.furtherClips) {
         std::string note = further.substr(std::string("clip_").size());
         std::string id = "further_" + note;
         drawNote(movie.clip(id, "", 1), note, kStaff.halfSpace, NoteValue::Quarter, "#b9bcc4");
-        clip.place(further, id, 1, 1, furtherX, kStaff.noteY(note));
+        clip.place(further, id, Steps::kOpeningStep, Steps::kOpeningStep, furtherX, kStaff.noteY(note));
         furtherX += kFurtherPitch;
     }
-    clip.place("score_txt", "exercise_score", 1, kFinishStep, 392, 6);
+    clip.place(Names::kScoreText, "exercise_score", Steps::kOpeningStep, kFinishStep, 392, 6);
     const std::string picker = family.con ? kConPicker : kSinPicker;
     for (std::size_t i = 0; i < family.notes.size(); ++i) {
         const std::string& note = family.notes[i];
         int step = kFirstQuestionStep + static_cast<int>(i);
-        clip.place("clip_" + note, "note_" + picker + "_" + note, step, step, kNoteX, kStaff.noteY(note));
+        clip.place(Names::noteClip(note), "note_" + picker + "_" + note, step, step, kNoteX, kStaff.noteY(note));
     }
     clip.place("fin", "exercise_finish" + tail, kFinishStep, kFinishStep, 0, 0);
 }

@@ -1,13 +1,17 @@
 #include "main_movie.h"
 
 #include "notes_content.h"
+#include "shell/main_root_names.h"
+#include "shell/section_names.h"
+#include "shell/startup_root_names.h"
 #include "shell_layout.h"
 
 namespace clave::content {
 
 namespace {
 
-constexpr int kMainRootSteps = 26;
+using Steps = MainRootSteps;
+using Names = MainRootNames;
 
 // A size button: a card with a device drawn upright or lying, its name under it.
 void deviceCard(MovieWriter& movie, const std::string& id, bool tablet, const std::string& name) {
@@ -39,17 +43,18 @@ void writeChoiceSteps(MovieWriter& movie, ClipWriter& root) {
     choiceTitle(movie, "size_title", phoneW, "Pantalla \u00B7 Screen \u00B7 Schermo \u00B7 \u00C9cran \u00B7 Tela");
     deviceCard(movie, "size_phone", false, "Teléfono / Phone");
     deviceCard(movie, "size_tablet", true, "Tableta / Tablet");
-    root.place("title", "size_title", 1, 1, 0, 0)
-        .place("btn_zoom_esp", "size_phone", 1, 1, 60, 240)
-        .place("btn_zoom_tab_esp", "size_tablet", 1, 1, 250, 240);
+    root.place("title", "size_title", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 0, 0)
+        .place(Names::kPhoneButton, "size_phone", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 60, 240)
+        .place(Names::kTabletButton, "size_tablet", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 250, 240);
     // The tablet's language choice already fills the tablet's screen.
     const ShellLayout& tablet = tabletLayout();
     const std::string languages = "Idioma \u00B7 Language \u00B7 Lingua \u00B7 Langue";
     choiceTitle(movie, "choice_title", phoneW, languages);
     choiceTitle(movie, "choice_title_tablet", tablet.width, languages);
-    root.place("title", "choice_title", 2, 2, 0, 0).place("title", "choice_title_tablet", 3, 3, 0, 0);
+    root.place("title", "choice_title", Steps::kPhoneLanguageStep, Steps::kPhoneLanguageStep, 0, 0)
+        .place("title", "choice_title_tablet", Steps::kTabletLanguageStep, Steps::kTabletLanguageStep, 0, 0);
     movie.clip("tablet_ground", "", 1).shape(Rect{0, 0, tablet.width, tablet.height, kMenuColor});
-    root.place("tablet_ground", "tablet_ground", 3, 3, 0, 0, -1);
+    root.place("tablet_ground", "tablet_ground", Steps::kTabletLanguageStep, Steps::kTabletLanguageStep, 0, 0, -1);
     constexpr double buttonW = 260, buttonH = 50;
     const auto& texts = menuTexts();
     for (std::size_t l = 0; l < texts.size(); ++l) {
@@ -59,14 +64,17 @@ void writeChoiceSteps(MovieWriter& movie, ClipWriter& root) {
             .label({.x = buttonW / 2, .y = 14, .text = texts[l].languageName, .size = 19, .color = "#ffffff",
                     .align = Align::Center, .bold = true});
         double y = 220 + 64 * double(l);
-        root.place("btn_" + texts[l].suffix, symbol, 2, 2, (phoneW - buttonW) / 2, y);
-        root.place("btn_" + texts[l].suffix + "_bis", symbol, 3, 3, (tablet.width - buttonW) / 2, y);
+        int language = int(l);
+        root.place(Names::languageButton(false, language), symbol, Steps::kPhoneLanguageStep, Steps::kPhoneLanguageStep,
+                   (phoneW - buttonW) / 2, y);
+        root.place(Names::languageButton(true, language), symbol, Steps::kTabletLanguageStep,
+                   Steps::kTabletLanguageStep, (tablet.width - buttonW) / 2, y);
     }
 }
 
 void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, const ShellLayout& layout, int step) {
     std::string id = menuSymbolId(texts, layout);
-    ClipWriter& menu = movie.clip(id, "CLIPMENUESP_4", 5);
+    ClipWriter& menu = movie.clip(id, SectionNames::kMenuClass, MenuClipSteps::kLastStep);
     drawMenuGround(menu, texts, layout);
     writeSections(movie, menu, texts, layout);
     writePanels(movie, menu, texts, layout);
@@ -75,19 +83,9 @@ void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, con
 
 }  // namespace
 
-std::string startupMovie() {
-    MovieWriter movie("startup");
-    controlSymbol(movie, "enter", 200, 56, kButtonColor, "Entrar / Enter", 20);
-    movie.clip("startup", "StartupRoot", 5)
-        .shape({0, 0, 480, 640, kMenuColor})
-        .label({24, 120, "Clave", 36, "#ffffff"})
-        .place("button_1", "enter", 1, 1, 140, 300);
-    return movie.render();
-}
-
 std::string mainMovie() {
     MovieWriter movie("main");
-    ClipWriter& root = movie.clip("main", "MainRoot", kMainRootSteps);
+    ClipWriter& root = movie.clip("main", Names::kClass, Steps::kLastStep);
     root.shape({0, 0, 480, 640, kMenuColor});
     writeChoiceSteps(movie, root);
     writeLaunchers(movie, phoneLayout());
@@ -99,8 +97,8 @@ std::string mainMovie() {
     const auto& texts = menuTexts();
     for (std::size_t l = 0; l < texts.size(); ++l) {
         int language = int(l);
-        writeMenu(movie, root, texts[l], phoneLayout(), 5 + 5 * language);
-        writeMenu(movie, root, texts[l], tabletLayout(), 6 + 5 * language);
+        writeMenu(movie, root, texts[l], phoneLayout(), Steps::languageMenuStep(false, language));
+        writeMenu(movie, root, texts[l], tabletLayout(), Steps::languageMenuStep(true, language));
     }
     return movie.render();
 }

@@ -1,13 +1,11 @@
 #include "movie_writer.h"
 
+#include "runtime/number_text.h"
+
 namespace clave::content {
 
 namespace {
-// Whole numbers are written without a point.
-Json number(double value) {
-    if (value == static_cast<double>(static_cast<long long>(value))) return static_cast<long long>(value);
-    return value;
-}
+Json number(double value) { return numberJson<Json>(value); }
 Json box(const char* type, double x, double y, double w, double h) {
     Json j;
     if (type != nullptr) j["type"] = type;

@@ -3,17 +3,18 @@
 // clock and at the learner's pace, a row per level, a button per variant.
 #include "exercises/exercise_table.h"
 #include "notes_content.h"
-#include "shell/exercise_launcher.h"
 #include "shell/exercise_launcher_names.h"
 
 namespace clave::content {
 
 namespace {
 
-constexpr int kExerciseLauncherSteps = 6;
-constexpr int kChartLauncherSteps = 5;
-constexpr int kChartShownStep = 5;
-constexpr const char* kChartLauncherClass = "CLIPNOTAS1ESP_7";
+using Names = NotesLauncherNames;
+using Exercise = ExerciseLauncherSteps;
+using Chart = NotesChartLauncherSteps;
+constexpr int kExerciseLauncherSteps = Exercise::kExerciseRunningStep;
+constexpr int kChartLauncherSteps = Chart::kChartShownStep;
+constexpr const char* kChartLauncherClass = Names::kChartLauncherClass;
 constexpr int kLevels = 3;
 
 // Where the list's parts sit, in the section's coordinates.
@@ -93,9 +94,9 @@ void writeLanguageLaunchers(MovieWriter& movie, const MenuTexts& texts, const Sh
     controlSymbol(movie, open, 2 * list.blockW + 2 * list.buttonGap, list.chartH, kLinkColor,
                   "\u266A  " + texts.notesTexts.chart, list.textSize);
     movie.clip(chartLauncherId(texts, layout), kChartLauncherClass, kChartLauncherSteps)
-        .place("btn_notas_jalar", open, 1, kChartLauncherSteps, list.x + dx, list.chartY + dy)
-        .place("chart", notesChartId(texts), kChartShownStep, kChartShownStep, 0, 0)
-        .place("pager", notesPagerId(texts), kChartShownStep, kChartShownStep, 0, kPagerY);
+        .place(Names::kOpenButton, open, Chart::kIdleStep, kChartLauncherSteps, list.x + dx, list.chartY + dy)
+        .place("chart", notesChartId(texts), Chart::kChartShownStep, Chart::kChartShownStep, 0, 0)
+        .place("pager", notesPagerId(texts), Chart::kChartShownStep, Chart::kChartShownStep, 0, kPagerY);
 
     for (const ExerciseLauncherName& name : exerciseLauncherNames()) {
         const std::string exercise = name.exerciseClass();
@@ -109,8 +110,8 @@ void writeLanguageLaunchers(MovieWriter& movie, const MenuTexts& texts, const Sh
         // The open button stays at every step: a second open adds a second
         // exercise above the first.
         movie.clip(exerciseLauncherId(name, texts, layout), name.className(), kExerciseLauncherSteps)
-            .place("btn_notas_jalar", open, 1, kExerciseLauncherSteps, x + dx, y + dy)
-            .data(Json{{ExerciseLauncher::kExerciseSymbolKey, exerciseSymbolId(exercise, texts)}});
+            .place(Names::kOpenButton, open, Exercise::kIdleStep, kExerciseLauncherSteps, x + dx, y + dy)
+            .data(Json{{Names::kExerciseSymbolKey, exerciseSymbolId(exercise, texts)}});
     }
 }
 

@@ -1,4 +1,6 @@
 // The instructions panel and the two more-apps panels of one menu.
+#include "shell/panel_names.h"
+#include "shell/section_names.h"
 #include "shell_layout.h"
 
 namespace clave::content {
@@ -79,11 +81,13 @@ void writePanels(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts, c
     std::string opener = control("instructions_open", kButtonColor, texts.instructions, layout.openerW);
     Spot at = openerSpot(layout, 0);
     Spot shut = closeSpot(layout);
-    movie.clip("instructions" + tail, "CLIPINSTLECCESP_62", 5)
-        .place("button_15", opener, 1, 5, at.x, at.y)
-        .place("box", "instructions_box" + tail, 5, 5, 0, 0)
-        .place("button_14", close, 5, 5, shut.x, shut.y);
-    menu.place("instrucciones", "instructions" + tail, 1, 5, 0, 0);
+    using Instructions = InstructionsPanelNames;
+    constexpr int kClosed = PanelSteps::kClosedStep;
+    movie.clip("instructions" + tail, Instructions::kClass, Instructions::kOpenStep)
+        .place(Instructions::kOpenButton, opener, kClosed, Instructions::kOpenStep, at.x, at.y)
+        .place("box", "instructions_box" + tail, Instructions::kOpenStep, Instructions::kOpenStep, 0, 0)
+        .place(Instructions::kCloseButton, close, Instructions::kOpenStep, Instructions::kOpenStep, shut.x, shut.y);
+    menu.place("instrucciones", "instructions" + tail, MenuClipSteps::kAdSetUpStep, MenuClipSteps::kLastStep, 0, 0);
 
     // First more apps: five links, open at step 2; its closing control is a button.
     box(movie, "apps_box" + tail, layout, texts.appsHeading);
@@ -93,34 +97,38 @@ void writePanels(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts, c
                  {{.x = layout.openerW / 2, .y = (layout.controlH - layout.textSize) / 2 - 1, .text = texts.close,
                    .size = layout.textSize, .color = "#ffffff", .align = Align::Center}});
     at = openerSpot(layout, 1);
-    ClipWriter& first = movie.clip("more_apps" + tail, "CLIPMASCOSASESP_95", 2);
-    first.place("btn_mas_jalar", opener, 1, 2, at.x, at.y).place("box", "apps_box" + tail, 2, 2, 0, 0);
+    using First = FirstMoreAppsPanelNames;
+    ClipWriter& first = movie.clip("more_apps" + tail, First::kClass, First::kOpenStep);
+    first.place(First::kOpenButton, opener, kClosed, First::kOpenStep, at.x, at.y)
+        .place("box", "apps_box" + tail, First::kOpenStep, First::kOpenStep, 0, 0);
     int n = 0;
-    for (auto [name, app] : {std::pair{"btn_guit", "Brisquel"}, std::pair{"btn_bajo", "Corvantis"},
-                             std::pair{"btn_piano", "Dravemont"}, std::pair{"btn_bat", "Esquiron"},
-                             std::pair{"btn_nexil_esp", "Galvestry"}}) {
+    for (auto [name, app] : {std::pair{First::kBrisquelLink, "Brisquel"}, std::pair{First::kCorvantisLink, "Corvantis"},
+                             std::pair{First::kDravemontLink, "Dravemont"}, std::pair{First::kEsquironLink, "Esquiron"},
+                             std::pair{First::kGalvestryLink, "Galvestry"}}) {
         Spot s = linkSpot(layout, n++);
-        first.place(name, link(app), 2, 2, s.x, s.y);
+        first.place(name, link(app), First::kOpenStep, First::kOpenStep, s.x, s.y);
     }
-    first.place("btn_mas_cerrar", "more_apps_close" + tail, 2, 2, shut.x, shut.y);
-    menu.place("mas_cosas", "more_apps" + tail, 1, 5, 0, 0);
+    first.place(First::kCloseButton, "more_apps_close" + tail, First::kOpenStep, First::kOpenStep, shut.x, shut.y);
+    menu.place("mas_cosas", "more_apps" + tail, MenuClipSteps::kAdSetUpStep, MenuClipSteps::kLastStep, 0, 0);
 
     // Second more apps: three links, open at step 5. Its opening control and
     // its first store link, both button_15, are two controls: the opener on
     // the bar at the closed step, the link in the open panel.
     opener = control("other_apps_open", kButtonColor, texts.otherApps, layout.openerW);
     at = openerSpot(layout, 2);
-    ClipWriter& second = movie.clip("other_apps" + tail, "CLIPMASESP_104", 5);
-    second.place("button_15", opener, 1, 1, at.x, at.y)
-        .place("box", "apps_box" + tail, 5, 5, 0, 0)
-        .place("button_14", close, 5, 5, shut.x, shut.y);
+    using Second = SecondMoreAppsPanelNames;
+    ClipWriter& second = movie.clip("other_apps" + tail, Second::kClass, Second::kOpenStep);
+    second.place(Second::kOpenButton, opener, kClosed, kClosed, at.x, at.y)
+        .place("box", "apps_box" + tail, Second::kOpenStep, Second::kOpenStep, 0, 0)
+        .place(Second::kCloseButton, close, Second::kOpenStep, Second::kOpenStep, shut.x, shut.y);
     n = 0;
-    for (auto [name, app] :
-         {std::pair{"button_15", "Hollimarch"}, std::pair{"button_16", "Corvantis"}, std::pair{"button_17", "Jentaplo"}}) {
+    for (auto [name, app] : {std::pair{Second::kHollimarchLink, "Hollimarch"},
+                             std::pair{Second::kCorvantisLink, "Corvantis"},
+                             std::pair{Second::kJentaploLink, "Jentaplo"}}) {
         Spot s = linkSpot(layout, n++);
-        second.place(name, link(app), 5, 5, s.x, s.y);
+        second.place(name, link(app), Second::kOpenStep, Second::kOpenStep, s.x, s.y);
     }
-    menu.place("mas", "other_apps" + tail, 1, 5, 0, 0);
+    menu.place("mas", "other_apps" + tail, MenuClipSteps::kAdSetUpStep, MenuClipSteps::kLastStep, 0, 0);
 }
 
 }  // namespace clave::content

@@ -3,6 +3,7 @@
 
 #include "notes_content.h"
 #include "shell/launcher_names.h"
+#include "shell/section_names.h"
 #include "shell_layout.h"
 
 namespace clave::content {
@@ -33,9 +34,14 @@ const char* colorOf(const LauncherNumber& l) {
 constexpr std::size_t kRhythmSection = 4;
 constexpr std::size_t kNotesSection = 5;
 
-constexpr int kMovieSectionSteps = 20;
-constexpr int kNotesSectionSteps = 10;
-constexpr int kLauncherSteps = 15;
+using Steps = SectionSteps;
+using Kept = MovieSectionSteps;
+using Names = SectionNames;
+using Launcher = MovieLauncherSteps;
+using LauncherControls = MovieLauncherNames;
+constexpr int kMovieSectionSteps = Kept::kClosedKeptStep;
+constexpr int kNotesSectionSteps = Steps::kContentShownStep;
+constexpr int kLauncherSteps = Launcher::kMovieShownAgainStep;
 
 // The launchers of a section: the fifteen lessons of its style, or all thirty rhythm drills.
 std::vector<LauncherNumber> launchersOf(std::size_t section) {
@@ -85,10 +91,13 @@ void writeLaunchers(MovieWriter& movie, const ShellLayout& layout) {
         // of the movie shown step and that of the movie shown again step are
         // two controls in one place.
         movie.clip(launcherSymbolId(l.className(), layout), l.className(), kLauncherSteps)
-            .place("btn_funk_jalar", open, 1, kLauncherSteps, x, y)
-            .place("btn_remove_child", "hide_" + side, 5, 5, sideX, y)
-            .place("btn_readd_child", "readd_" + side, 10, 10, sideX, y)
-            .place("btn_remove_child", "hide_" + side, 15, 15, sideX, y);
+            .place(LauncherControls::kOpenButton, open, Launcher::kIdleStep, kLauncherSteps, x, y)
+            .place(LauncherControls::kHideButton, "hide_" + side, Launcher::kMovieShownStep, Launcher::kMovieShownStep,
+                   sideX, y)
+            .place(LauncherControls::kShowAgainButton, "readd_" + side, Launcher::kMovieHiddenStep,
+                   Launcher::kMovieHiddenStep, sideX, y)
+            .place(LauncherControls::kHideButton, "hide_" + side, Launcher::kMovieShownAgainStep,
+                   Launcher::kMovieShownAgainStep, sideX, y);
     }
 }
 
@@ -118,13 +127,13 @@ void writeSections(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts,
         double rowX = layout.rowX + layout.sectionPitch * double(s);
         if (s == kNotesSection) {
             // One back button for the list step and the content shown step.
-            ClipWriter& notes = movie.clip(id, "CLIPNOTASESP_5", kNotesSectionSteps)
-                .place("btn_notas", button, 1, 1, rowX, layout.rowY)
-                .place("page", page, 5, kNotesSectionSteps, 0, 0)
-                .place("btn_regresar", back, 5, kNotesSectionSteps, backX, layout.barY);
+            ClipWriter& notes = movie.clip(id, Names::kNotesClass, kNotesSectionSteps)
+                .place(Names::kNotesSectionButton, button, Steps::kClosedStep, Steps::kClosedStep, rowX, layout.rowY)
+                .place("page", page, Steps::kListStep, kNotesSectionSteps, 0, 0)
+                .place(Names::kBackButton, back, Steps::kListStep, kNotesSectionSteps, backX, layout.barY);
             // The launchers, with an exercise left open, go at the closed step:
             // each opening of the section starts from a fresh list.
-            placeNotesLaunchers(notes, texts, layout, 5, kNotesSectionSteps);
+            placeNotesLaunchers(notes, texts, layout, Steps::kListStep, kNotesSectionSteps);
         } else {
             // The launchers stay from the list step on, so once a movie has
             // been shown the section keeps them: the back button of the
@@ -132,18 +141,21 @@ void writeSections(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts,
             // step are controls of their own, which never lead to the
             // closed step, and the closed-kept step covers the list.
             ClipWriter& section =
-                movie.clip(id, s == kRhythmSection ? "CLIPLECC0ESPRIT_63" : "CLIPLECC0ESP_31", kMovieSectionSteps);
-            section.place("btn_funk", button, 1, 1, rowX, layout.rowY)
-                .place("page", page, 5, 15, 0, 0)
-                .place("btn_regresar", back, 5, 5, backX, layout.barY)
-                .place("btn_regresar", back, 15, 15, backX, layout.barY);
+                movie.clip(id, s == kRhythmSection ? Names::kRhythmClass : Names::kLessonsClass, kMovieSectionSteps);
+            section.place(Names::kMovieSectionButton, button, Steps::kClosedStep, Steps::kClosedStep, rowX, layout.rowY)
+                .place("page", page, Steps::kListStep, Kept::kContentHiddenStep, 0, 0)
+                .place(Names::kBackButton, back, Steps::kListStep, Steps::kListStep, backX, layout.barY)
+                .place(Names::kBackButton, back, Kept::kContentHiddenStep, Kept::kContentHiddenStep, backX,
+                       layout.barY);
             for (const LauncherNumber& l : launchersOf(s))
-                section.place(instanceOf(l), launcherSymbolId(l.className(), layout), 5, kMovieSectionSteps,
-                              layout.movieX, layout.movieY, 1);
-            section.place("cover", cover, kMovieSectionSteps, kMovieSectionSteps, 0, 0, 2)
-                .place("btn_funk", button, kMovieSectionSteps, kMovieSectionSteps, rowX, layout.rowY);
+                section.place(instanceOf(l), launcherSymbolId(l.className(), layout), Steps::kListStep,
+                              kMovieSectionSteps, layout.movieX, layout.movieY, 1);
+            section.place("cover", cover, Kept::kClosedKeptStep, Kept::kClosedKeptStep, 0, 0, 2)
+                .place(Names::kMovieSectionButton, button, Kept::kClosedKeptStep, Kept::kClosedKeptStep, rowX,
+                       layout.rowY);
         }
-        menu.place(info.instance, id, 1, 5, 0, 0);
+        // On every step of the menu clip.
+        menu.place(info.instance, id, MenuClipSteps::kAdSetUpStep, MenuClipSteps::kLastStep, 0, 0);
     }
 }
 

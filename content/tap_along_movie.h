@@ -5,14 +5,15 @@
 
 #include "catalog.h"
 #include "lessons/note_schedule.h"
+#include "tap_along_notation.h"
 
 namespace clave::content {
 
-enum class TapAlongKind { Lesson, Rhythm };
-
 // The movie file of one lesson or rhythm drill: a tap-along root carrying
 // `schedule`, laid out in 480 x 320 with its start, stop and pause controls,
-// its score and its tap notes, and sound cues for its backing and its notes.
+// its score, its notes written on a staff line with a "now" mark moving along
+// it (a lesson also shows its next row), and sound cues for its backing and
+// its notes. Every sign is language-free: one movie serves every menu.
 std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule, TapAlongKind kind);
 
 // The sixty lesson movies and the thirty rhythm movies.

@@ -3,6 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "shell/exercise_launcher_names.h"
+
 namespace clave {
 
 namespace {
@@ -67,25 +69,20 @@ const std::vector<ExerciseClass>& exerciseClasses() {
         const ExerciseFamily *con1 = &f[0], *con2 = &f[1], *con3 = &f[2], *sin1 = &f[3], *sin3 = &f[4];
         const std::vector<std::string> lowFlats{"clip_Cb5", "clip_Fb4", "clip_Fb5"};
         const std::vector<std::string> highFlats{"clip_Cb5", "clip_Cb6", "clip_Gb5"};
+        // Named by the rule the launchers name the class they create by.
+        auto row = [](bool con, int level, const ExerciseFamily* family, std::string variant,
+                      std::vector<std::string> further) {
+            return ExerciseClass{exerciseClassName(con, level, variant), family, variant, std::move(further)};
+        };
+        constexpr bool kCon = true, kSin = false;
         return std::vector<ExerciseClass>{
-            {"vesk_ej_esp_con1", con1, "", {}},
-            {"vesk_ej_esp_con1bis", con1, "bis", {}},
-            {"vesk_ej_esp_con1copy", con1, "copy", {}},
-            {"vesk_ej_esp_con2", con2, "", {}},
-            {"vesk_ej_esp_con2bis", con2, "bis", {}},
-            {"vesk_ej_esp_con2copy", con2, "copy", {}},
-            {"vesk_ej_esp_con3", con3, "", {}},
-            {"vesk_ej_esp_con3bis", con3, "bis", {}},
-            {"vesk_ej_esp_con3copy", con3, "copy", {}},
-            {"vesk_ej_esp_sin1", sin1, "", lowFlats},
-            {"vesk_ej_esp_sin1bis", sin1, "bis", {}},
-            {"vesk_ej_esp_sin1copy", sin1, "copy", lowFlats},
-            {"vesk_ej_esp_sin2", sin1, "", lowFlats},
-            {"vesk_ej_esp_sin2bis", sin1, "bis", lowFlats},
-            {"vesk_ej_esp_sin2copy", sin1, "copy", lowFlats},
-            {"vesk_ej_esp_sin3", sin3, "", highFlats},
-            {"vesk_ej_esp_sin3bis", sin3, "bis", highFlats},
-            {"vesk_ej_esp_sin3copy", sin3, "copy", highFlats},
+            row(kCon, 1, con1, "", {}), row(kCon, 1, con1, "bis", {}), row(kCon, 1, con1, "copy", {}),
+            row(kCon, 2, con2, "", {}), row(kCon, 2, con2, "bis", {}), row(kCon, 2, con2, "copy", {}),
+            row(kCon, 3, con3, "", {}), row(kCon, 3, con3, "bis", {}), row(kCon, 3, con3, "copy", {}),
+            row(kSin, 1, sin1, "", lowFlats), row(kSin, 1, sin1, "bis", {}), row(kSin, 1, sin1, "copy", lowFlats),
+            row(kSin, 2, sin1, "", lowFlats), row(kSin, 2, sin1, "bis", lowFlats), row(kSin, 2, sin1, "copy", lowFlats),
+            row(kSin, 3, sin3, "", highFlats), row(kSin, 3, sin3, "bis", highFlats),
+            row(kSin, 3, sin3, "copy", highFlats),
         };
     }();
     return classes;

@@ -21,18 +21,18 @@ NoteReadingExercise::NoteReadingExercise(const ClipInit& init, const ExerciseFam
 
 void NoteReadingExercise::openingStep() {
     stop();
-    arm(childByName("btn_cerrar_ej"), "closeExerciseHandler", [this](const ClickEvent&) { closeExerciseHandler(); });
+    arm(childByName(kCloseButton), "closeExerciseHandler", [this](const ClickEvent&) { closeExerciseHandler(); });
     score_ = 0;
-    arm(childByName("btn_play_ej_esp_1"), "playExerciseHandler", [this](const ClickEvent&) { playExerciseHandler(); });
+    arm(childByName(kPlayControl), "playExerciseHandler", [this](const ClickEvent&) { playExerciseHandler(); });
 }
 
 void NoteReadingExercise::questionStep(const std::string& note) {
     if (family_.con)
-        if (auto* clip = childAs<Clip>("clip_" + note)) clip->playFrom(kEntryRunStep);
+        if (auto* clip = childAs<Clip>(noteClip(note))) clip->playFrom(kEntryRunStep);
     // The family's strings live for the whole run, so the name can be the
     // handler's identity.
     const std::string& handler = family_.handlerName(note);
-    arm(childByName("btn_" + note), handler, [this, &note](const ClickEvent&) { notePressHandler(note); });
+    arm(childByName(noteButton(note)), handler, [this, &note](const ClickEvent&) { notePressHandler(note); });
     if (!family_.ownHandlerNames.contains(note)) writeDebug("Mouse clicked");
 }
 
@@ -61,10 +61,10 @@ void NoteReadingExercise::closeExerciseHandler() {
 
 void NoteReadingExercise::notePressHandler(const std::string& note) {
     score_ += kScoreIncrement;
-    if (auto* text = childAs<TextField>("score_txt")) text->setText(numberText(score_));
+    if (auto* text = childAs<TextField>(kScoreText)) text->setText(numberText(score_));
     // Where the layout does not show the note's clip there is no answer run
     // to start: the press still scores, and the exercise stays where it is.
-    if (auto* clip = childAs<Clip>("clip_" + note)) clip->playFrom(kAnswerRunStep);
+    if (auto* clip = childAs<Clip>(noteClip(note))) clip->playFrom(kAnswerRunStep);
     if (score_ > kFinishAbove) sendTo(kFinishStep);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/exercise_table.h"
+#include "exercises/note_reading_names.h"
 #include "runtime/clip.h"
 
 namespace clave {
@@ -10,19 +11,8 @@ namespace clave {
 // press on an armed note button and finishes once the score passes 99. The
 // pressed note's clip moves it on to the next question (a random note picker).
 // The eighteen exercise classes are this one class over their family's data.
-class NoteReadingExercise : public Clip {
+class NoteReadingExercise : public Clip, public NoteReadingSteps, public NoteReadingNames {
 public:
-    static constexpr int kOpeningStep = 1;
-    static constexpr int kFirstQuestionStep = 2;
-    static constexpr int kLastQuestionStep = 29;
-    static constexpr int kFinishStep = 50;
-    static constexpr int kRemovalStep = 55;
-    // Of the host, the exercise launcher.
-    static constexpr int kHostIdleStep = 1;
-    static constexpr int kHostRunningStep = 6;
-    // Of a note clip.
-    static constexpr int kAnswerRunStep = 2;
-    static constexpr int kEntryRunStep = 11;
     static constexpr double kScoreIncrement = 1;
     static constexpr double kFinishAbove = 99;
 

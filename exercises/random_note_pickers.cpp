@@ -8,14 +8,10 @@
 
 namespace clave {
 
-namespace {
-constexpr int kFirstQuestionStep = 2;
-constexpr double kLastQuestionStep = 29;
-}  // namespace
-
 int randomQuestionStep(RandomSource& random) {
-    auto k = static_cast<int>(roundHalfUp(kLastQuestionStep * random.uniform()));
-    return std::max(kFirstQuestionStep, k);
+    constexpr double kLast = NoteReadingSteps::kLastQuestionStep;
+    auto k = static_cast<int>(roundHalfUp(kLast * random.uniform()));
+    return std::max(NoteReadingSteps::kFirstQuestionStep, k);
 }
 
 void RandomNotePicker::randomNoteJump() {
@@ -41,15 +37,16 @@ A4copy_316::A4copy_316(const ClipInit& init) : RandomNotePicker(init) {
 CLIPERRORSIN_384::CLIPERRORSIN_384(const ClipInit& init) : RandomNotePicker(init) {
     onStep(1, [this] {
         stop();
-        arm(childByName("btn_play"), "errorPlayHandler", [this](const ClickEvent&) { playFrom(kErrorRunStep); });
+        arm(childByName(kErrorButton), "errorPlayHandler", [this](const ClickEvent&) { playFrom(kErrorRunStep); });
     });
     onStep(kJumpStep, [this] { randomNoteJump(); });
 }
 
 void registerRandomNotePickers(ClassRegistry& classes) {
-    classes.add<A4_431>("A4_431");
-    classes.add<A4copy_316>("A4copy_316");
-    classes.add<CLIPERRORSIN_384>("CLIPERRORSIN_384");
+    using Names = RandomNotePickerNames;
+    classes.add<A4_431>(Names::kSinPicker);
+    classes.add<A4copy_316>(Names::kConPicker);
+    classes.add<CLIPERRORSIN_384>(Names::kErrorClip);
 }
 
 }  // namespace clave

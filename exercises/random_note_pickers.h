@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/note_reading_names.h"
 #include "runtime/clip.h"
 
 namespace clave {
@@ -13,10 +14,8 @@ int randomQuestionStep(RandomSource& random);
 
 // What every picker shares: the jump that sends its host, the exercise, to a
 // question step at random. A picker no longer in its exercise makes none.
-class RandomNotePicker : public Clip {
+class RandomNotePicker : public Clip, public RandomNotePickerNames {
 public:
-    static constexpr int kJumpStep = 10;
-
     using Clip::Clip;
 
 protected:
@@ -33,7 +32,6 @@ public:
 // that also times out an entry run with a jump of its own.
 class A4copy_316 : public RandomNotePicker {
 public:
-    static constexpr int kTimeOutStep = 47;
     explicit A4copy_316(const ClipInit& init);
 };
 
@@ -41,7 +39,6 @@ public:
 // moves the exercise on without a point.
 class CLIPERRORSIN_384 : public RandomNotePicker {
 public:
-    static constexpr int kErrorRunStep = 5;
     explicit CLIPERRORSIN_384(const ClipInit& init);
 };
 

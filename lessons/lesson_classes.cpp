@@ -8,9 +8,9 @@
 namespace clave {
 
 void registerLessonClasses(ClassRegistry& classes) {
-    classes.add<TapAlongRoot>("TapAlongRoot");
-    classes.add<CLIPPARAR_PLAY_16>("CLIPPARAR_PLAY_16");
-    classes.add<TapNote>("TapNote");
+    classes.add<TapAlongRoot>(TapAlongNames::kRootClass);
+    classes.add<CLIPPARAR_PLAY_16>(PauseControlNames::kClass);
+    classes.add<TapNote>(TapAlongNames::kNoteClass);
 }
 
 }  // namespace clave

@@ -5,10 +5,10 @@ namespace clave {
 CLIPPARAR_PLAY_16::CLIPPARAR_PLAY_16(const ClipInit& init) : Clip(init) {
     onStep(kUnpausedStep, [this] {
         stop();
-        arm(childByName("button_5"), "pauseHandler", [this](const ClickEvent&) { pauseHandler(); });
+        arm(childByName(kPauseButton), "pauseHandler", [this](const ClickEvent&) { pauseHandler(); });
     });
     onStep(kPausedStep, [this] {
-        arm(childByName("button_6"), "resumeHandler", [this](const ClickEvent&) { resumeHandler(); });
+        arm(childByName(kResumeButton), "resumeHandler", [this](const ClickEvent&) { resumeHandler(); });
         if (Clip* h = hostClip()) h->stop();
     });
     onStep(kResumeStep, [this] {

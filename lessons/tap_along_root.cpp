@@ -9,7 +9,7 @@ namespace clave {
 TapAlongRoot::TapAlongRoot(const ClipInit& init) : Clip(init) {
     onStep(kReadyStep, [this] { readyStep(); });
     onStep(kFirstPlayingStep, [this] {
-        arm(childByName("button_132"), "stopHandler", [this](const ClickEvent&) { stopHandler(); });
+        arm(childByName(kStopButton), "stopHandler", [this](const ClickEvent&) { stopHandler(); });
     });
 
     std::string error;
@@ -35,7 +35,7 @@ void TapAlongRoot::readyStep() {
     stop();
     runtime().mixer().stopAll();
     score_ = 0;
-    arm(childByName("button_30"), "startHandler", [this](const ClickEvent&) { startHandler(); });
+    arm(childByName(kStartButton), "startHandler", [this](const ClickEvent&) { startHandler(); });
 }
 
 void TapAlongRoot::noteStep(const NoteStep& entry) {
@@ -57,7 +57,7 @@ void TapAlongRoot::stopHandler() { sendTo(kReadyStep); }
 
 void TapAlongRoot::noteTapHandler(const std::weak_ptr<DisplayObject>& note) {
     score_ += schedule_->scoreIncrement;
-    if (auto* text = childAs<TextField>("score_txt")) text->setText(numberText(score_));
+    if (auto* text = childAs<TextField>(kScoreText)) text->setText(numberText(score_));
     if (auto tapped = note.lock(); tapped && tapped->kind() == Kind::Clip)
         static_cast<Clip&>(*tapped).sendTo(kHitStep);
     writeDebug("Mouse clicked");

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "lessons/note_schedule.h"
+#include "lessons/tap_along_names.h"
 #include "runtime/clip.h"
 
 namespace clave {
@@ -11,12 +12,8 @@ namespace clave {
 // plays a run from its start button, arms each tap note at its note step,
 // scores every hit and stops at its end step. What tells two movies apart is
 // the note schedule that comes with the movie file.
-class TapAlongRoot : public Clip {
+class TapAlongRoot : public Clip, public TapAlongSteps, public TapAlongNames {
 public:
-    static constexpr int kReadyStep = 2;
-    static constexpr int kFirstPlayingStep = 3;
-    static constexpr int kHitStep = 2;  // of a tap note
-
     explicit TapAlongRoot(const ClipInit& init);
 
     // None when the movie's schedule is unusable; the root then arms no tap note.

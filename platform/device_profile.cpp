@@ -1,5 +1,6 @@
 #include "device_profile.h"
 
+#include <array>
 #include <charconv>
 #include <set>
 #include <vector>
@@ -49,72 +50,126 @@ bool parseOperation(std::string_view name, AdOperation& operation) {
     return false;
 }
 
-// Sets one key on the profile; returns the accepted values when the value is bad.
-std::string applyOne(DeviceProfile& p, std::string_view key, std::string_view value, bool& knownKey) {
-    knownKey = true;
-    using P = DeviceProfile;
-    if (key == "ads") {
-        if (value == "supported") p.adsSupported = true;
-        else if (value == "unsupported") p.adsSupported = false;
-        else return "supported or unsupported";
-    } else if (key == "network") {
-        if (value == "supported") p.networkSupported = true;
-        else if (value == "unsupported") p.networkSupported = false;
-        else return "supported or unsupported";
-    } else if (key == "services") {
-        if (value == "available") p.services = P::Services::Available;
-        else if (value == "unavailable") p.services = P::Services::Unavailable;
-        else if (value == "resolvable") p.services = P::Services::Resolvable;
-        else return "available, unavailable or resolvable";
-    } else if (key == "consent") {
-        if (value == "not-required") p.consent = ConsentStatus::NotRequired;
-        else if (value == "required") p.consent = ConsentStatus::Required;
-        else if (value == "obtained") p.consent = ConsentStatus::Obtained;
-        else if (value == "unknown") p.consent = ConsentStatus::Unknown;
-        else return "not-required, required, obtained or unknown";
-    } else if (key == "form") {
-        if (value == "available") p.form = P::Form::Available;
-        else if (value == "unavailable") p.form = P::Form::Unavailable;
-        else if (value == "failing") p.form = P::Form::Failing;
-        else return "available, unavailable or failing";
-    } else if (key == "update") {
-        int id = 0;
-        if (value == "ok") p.updateFailure.reset();
-        else if (parseFailure(value, kDefaultUpdateErrorId, id)) p.updateFailure = ConsentError{id, kUpdateErrorMessage};
-        else return "ok, fail or fail:<id>";
-    } else if (key == "answer") {
-        if (value == "wait") p.answer = P::Answer::Wait;
-        else if (value == "yes") p.answer = P::Answer::Yes;
-        else if (value == "no") p.answer = P::Answer::No;
-        else return "yes, no or wait";
-    } else if (key == "banner") {
-        int code = 0;
-        if (value == "ok") p.bannerFailure.reset();
-        else if (parseFailure(value, kDefaultAdErrorCode, code)) p.bannerFailure = code;
-        else return "ok, fail or fail:<code>";
-    } else if (key == "interstitial") {
-        int code = 0;
-        if (value == "ok") p.interstitial = P::Interstitial::Ok;
-        else if (value == "none") p.interstitial = P::Interstitial::None;
-        else if (parseFailure(value, kDefaultAdErrorCode, code)) {
-            p.interstitial = P::Interstitial::Fail;
-            p.interstitialFailure = code;
-        } else return "ok, none, fail or fail:<code>";
-    } else if (key == "raise") {
-        auto parts = split(value, ':');
-        DeviceProfile::Raise raise{};
-        int call = 1;
-        if (value == "none") p.raise.reset();
-        else if (parts.size() <= 2 && parseOperation(parts[0], raise.operation) &&
-                 (parts.size() == 1 || (parseWhole(parts[1], call) && call >= 1))) {
-            raise.call = call;
-            p.raise = raise;
-        } else return "none, or one of setup, initialise, banner, size, unit, placement, load, show, "
-                      "each optionally followed by :<n> for its n-th call";
-    } else {
-        knownKey = false;
+using P = DeviceProfile;
+
+// One --device key: the values it takes (as the help and the errors show
+// them), what it does, and how it sets the profile; set returns false on a
+// value it does not take.
+struct DeviceKey {
+    std::string_view key;
+    std::string_view values;
+    std::string_view help;
+    bool (*set)(P& p, std::string_view value);
+};
+
+bool setFlag(bool& flag, std::string_view value) {
+    if (value != "supported" && value != "unsupported") return false;
+    flag = value == "supported";
+    return true;
+}
+
+constexpr std::array<DeviceKey, 10> kKeys{{
+    {"ads", "supported|unsupported", "the ad service's support flag",
+     [](P& p, std::string_view v) { return setFlag(p.adsSupported, v); }},
+    {"network", "supported|unsupported", "whether it supports the ad network",
+     [](P& p, std::string_view v) { return setFlag(p.networkSupported, v); }},
+    {"services", "available|unavailable|resolvable", "the store-services check",
+     [](P& p, std::string_view v) {
+         if (v == "available") p.services = P::Services::Available;
+         else if (v == "unavailable") p.services = P::Services::Unavailable;
+         else if (v == "resolvable") p.services = P::Services::Resolvable;
+         else return false;
+         return true;
+     }},
+    {"consent", "not-required|required|obtained|unknown", "the status a consent update reports",
+     [](P& p, std::string_view v) {
+         if (v == "not-required") p.consent = ConsentStatus::NotRequired;
+         else if (v == "required") p.consent = ConsentStatus::Required;
+         else if (v == "obtained") p.consent = ConsentStatus::Obtained;
+         else if (v == "unknown") p.consent = ConsentStatus::Unknown;
+         else return false;
+         return true;
+     }},
+    {"form", "available|unavailable|failing", "a consent form (default: available where consent is required)",
+     [](P& p, std::string_view v) {
+         if (v == "available") p.form = P::Form::Available;
+         else if (v == "unavailable") p.form = P::Form::Unavailable;
+         else if (v == "failing") p.form = P::Form::Failing;
+         else return false;
+         return true;
+     }},
+    {"update", "ok|fail|fail:ID", "consent information updates",
+     [](P& p, std::string_view v) {
+         int id = 0;
+         if (v == "ok") p.updateFailure.reset();
+         else if (parseFailure(v, kDefaultUpdateErrorId, id)) p.updateFailure = ConsentError{id, kUpdateErrorMessage};
+         else return false;
+         return true;
+     }},
+    {"answer", "wait|yes|no", "the user's answer to a shown consent form",
+     [](P& p, std::string_view v) {
+         if (v == "wait") p.answer = P::Answer::Wait;
+         else if (v == "yes") p.answer = P::Answer::Yes;
+         else if (v == "no") p.answer = P::Answer::No;
+         else return false;
+         return true;
+     }},
+    {"banner", "ok|fail|fail:CODE", "banner loads",
+     [](P& p, std::string_view v) {
+         int code = 0;
+         if (v == "ok") p.bannerFailure.reset();
+         else if (parseFailure(v, kDefaultAdErrorCode, code)) p.bannerFailure = code;
+         else return false;
+         return true;
+     }},
+    {"interstitial", "ok|fail|fail:CODE|none", "interstitial loads; none: no interstitial is given",
+     [](P& p, std::string_view v) {
+         int code = 0;
+         if (v == "ok") p.interstitial = P::Interstitial::Ok;
+         else if (v == "none") p.interstitial = P::Interstitial::None;
+         else if (parseFailure(v, kDefaultAdErrorCode, code)) {
+             p.interstitial = P::Interstitial::Fail;
+             p.interstitialFailure = code;
+         } else return false;
+         return true;
+     }},
+    {"raise", "none|OPERATION[:N]",
+     "the N-th call (default 1st) of OPERATION raises an error; OPERATION is setup, initialise, banner, size, "
+     "unit, placement, load or show",
+     [](P& p, std::string_view v) {
+         if (v == "none") {
+             p.raise.reset();
+             return true;
+         }
+         auto parts = split(v, ':');
+         P::Raise raise{};
+         if (parts.size() > 2 || !parseOperation(parts[0], raise.operation)) return false;
+         if (parts.size() == 2 && !(parseWhole(parts[1], raise.call) && raise.call >= 1)) return false;
+         p.raise = raise;
+         return true;
+     }},
+}};
+
+const DeviceKey* findKey(std::string_view key) {
+    for (const DeviceKey& k : kKeys)
+        if (k.key == key) return &k;
+    return nullptr;
+}
+
+// "a|b|c" as "a, b or c".
+std::string spokenList(const std::vector<std::string_view>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? " or " : ", ";
+        text += items[i];
     }
-    return "";
+    return text;
+}
+
+std::string knownKeys() {
+    std::string text;
+    for (const DeviceKey& k : kKeys) text += (text.empty() ? "" : ", ") + std::string(k.key);
+    return text;
 }
 
 }  // namespace
@@ -139,15 +194,14 @@ bool DeviceProfile::apply(std::string_view settings, std::string& error) {
             error = "device setting \"" + std::string(key) + "\" is given twice";
             return false;
         }
-        bool knownKey = false;
-        std::string accepted = applyOne(result, key, value, knownKey);
-        if (!knownKey) {
-            error = "unknown device setting \"" + std::string(key) +
-                    "\"; known: ads, network, services, consent, form, update, answer, banner, interstitial, raise";
+        const DeviceKey* known = findKey(key);
+        if (!known) {
+            error = "unknown device setting \"" + std::string(key) + "\"; known: " + knownKeys();
             return false;
         }
-        if (!accepted.empty()) {
-            error = "device setting " + std::string(key) + "=\"" + std::string(value) + "\": expected " + accepted;
+        if (!known->set(result, value)) {
+            error = "device setting " + std::string(key) + "=\"" + std::string(value) + "\": expected " +
+                    spokenList(split(known->values, '|'));
             return false;
         }
     }
@@ -155,19 +209,17 @@ bool DeviceProfile::apply(std::string_view settings, std::string& error) {
     return true;
 }
 
-const char* DeviceProfile::usage() {
-    return "  device settings (KEY=VALUE,...; the defaults first):\n"
-           "    ads=supported|unsupported          the ad service's support flag\n"
-           "    network=supported|unsupported      whether it supports the ad network\n"
-           "    services=available|unavailable|resolvable   the store-services check\n"
-           "    consent=not-required|required|obtained|unknown   the status an update reports\n"
-           "    form=available|unavailable|failing a consent form (default: available where consent is required)\n"
-           "    update=ok|fail|fail:ID             consent information updates\n"
-           "    answer=wait|yes|no                 the user's answer to a shown consent form\n"
-           "    banner=ok|fail|fail:CODE           banner loads\n"
-           "    interstitial=ok|fail|fail:CODE|none   interstitial loads; none: no interstitial is given\n"
-           "    raise=none|OPERATION[:N]           the N-th call (default 1st) of setup, initialise, banner,\n"
-           "                                       size, unit, placement, load or show raises an error\n";
+std::string DeviceProfile::usage() {
+    // A setting too long for the help column puts its help on the next line.
+    constexpr std::size_t kHelpColumn = 30;
+    std::string text = "device settings (KEY=VALUE,...; the defaults first):\n";
+    for (const DeviceKey& k : kKeys) {
+        std::string setting = "  " + std::string(k.key) + "=" + std::string(k.values);
+        if (setting.size() >= kHelpColumn) setting += "\n";
+        setting.resize(setting.ends_with('\n') ? setting.size() + kHelpColumn : kHelpColumn, ' ');
+        text += setting + std::string(k.help) + "\n";
+    }
+    return text;
 }
 
 }  // namespace clave::platform

@@ -45,8 +45,9 @@ struct DeviceProfile {
     // Applies "key=value,key=value" settings; on a bad setting returns false
     // with the error set and leaves the profile as it was.
     bool apply(std::string_view settings, std::string& error);
-    // The accepted keys and values, for the program's usage text.
-    static const char* usage();
+    // Every key with its values and what it does, one a line, for the
+    // program's help.
+    static std::string usage();
 };
 
 }  // namespace clave::platform

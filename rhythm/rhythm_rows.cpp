@@ -56,8 +56,6 @@ constexpr RhythmRow kRock[] = {
 std::span<const RhythmRow> bluesRhythmRows() { return kBlues; }
 std::span<const RhythmRow> rockRhythmRows() { return kRock; }
 
-std::string rhythmMovieFile(const RhythmRow& row) { return "ritmo/" + std::string(row.movie); }
-
 NoteSchedule rhythmSchedule(const RhythmRow& row) {
     NoteSchedule schedule;
     for (std::size_t k = 0; k < row.noteSteps.size(); ++k) {

@@ -24,8 +24,6 @@ inline constexpr int kRhythmExitAfterEnd = 10;
 std::span<const RhythmRow> bluesRhythmRows();
 std::span<const RhythmRow> rockRhythmRows();
 
-// The movie file of a row: "ritmo/bluesrit2".
-std::string rhythmMovieFile(const RhythmRow& row);
 NoteSchedule rhythmSchedule(const RhythmRow& row);
 
 }  // namespace clave

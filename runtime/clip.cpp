@@ -28,11 +28,10 @@ private:
 
 Clip::Clip(const ClipInit& init)
     : Container(init.runtime, Kind::Clip),
+      totalSteps_(init.symbol != nullptr ? init.symbol->steps : 1),
       movie_(init.movie),
       symbol_(init.symbol),
       movieInstance_(init.movieInstance),
-      totalSteps_(init.symbol != nullptr ? init.symbol->steps : 1),
-      scripts_(static_cast<std::size_t>(totalSteps_) + 1),
       placedSlots_(init.symbol != nullptr ? init.symbol->placements.size() : 0) {}
 
 Clip::~Clip() = default;
@@ -51,6 +50,8 @@ void Clip::onStep(int step, StepScript script) {
                    std::to_string(totalSteps_) + " steps");
         return;
     }
+    // Made on the first script, so that clips without scripts cost no room for them.
+    if (scripts_.empty()) scripts_.resize(static_cast<std::size_t>(totalSteps_) + 1);
     scripts_[static_cast<std::size_t>(step)] = std::move(script);
 }
 
@@ -96,10 +97,16 @@ void Clip::enter() {
 
 void Clip::advance() {
     markMoved();
-    show(currentStep_ >= totalSteps_ ? 1 : currentStep_ + 1);
+    showHeld(currentStep_ >= totalSteps_ ? 1 : currentStep_ + 1);
 }
 
 void Clip::show(int step) {
+    if (step == currentStep_) return;
+    auto keepAlive = shared_from_this();  // a script may take this clip off its host
+    showHeld(step);
+}
+
+void Clip::showHeld(int step) {
     if (step == currentStep_) return;
     SendDepth depth(runtime().sendDepth());
     if (depth.tooDeep()) {
@@ -107,52 +114,88 @@ void Clip::show(int step) {
                    " was abandoned");
         return;
     }
-    auto keepAlive = shared_from_this();  // a script may take this clip off its host
+    int from = currentStep_;
     currentStep_ = step;
-    updatePlacements(step);
+    updatePlacements(from, step);
     // A newly placed child's first script may already have sent this clip on.
     if (currentStep_ != step) return;
     startSounds(step);
+    if (static_cast<std::size_t>(step) >= scripts_.size()) return;
     if (const auto& script = scripts_[static_cast<std::size_t>(step)])
         guardedCall(
             script, [&] { return className() + " at step " + std::to_string(step); },
             [this](const std::string& line) { writeDebug(line); });
 }
 
-void Clip::updatePlacements(int step) {
+void Clip::updatePlacements(int from, int step) {
     if (symbol_ == nullptr || symbol_->placements.empty()) return;
     const auto& placements = symbol_->placements;
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        auto& slot = placedSlots_[i];
-        if (slot && (step < placements[i].from || step > placements[i].to)) {
-            removeChild(slot.get());
-            slot.reset();
-        }
-    }
+    const StepChanges& changes = symbol_->changes;
+    std::vector<std::shared_ptr<DisplayObject>> leaving;
+    std::vector<std::size_t> coming;
+    auto leave = [&](std::size_t i) {
+        if (placedSlots_[i]) leaving.push_back(std::move(placedSlots_[i]));
+    };
     // A slot stays taken while its placement covers the step, even when code
     // has removed the child; it is made anew only after the placement ends.
-    std::vector<std::size_t> fresh;
-    for (std::size_t i = 0; i < placements.size(); ++i) {
+    auto come = [&](std::size_t i) {
+        if (!placedSlots_[i]) coming.push_back(i);
+    };
+    bool indexed = !unmadeCovered_ && changes.covers(totalSteps_);
+    if (indexed && step == from + 1) {
+        // The next step: only what ends at the step shown and starts at the new one changes.
+        for (std::uint32_t i : changes.ending(from)) leave(i);
+        for (std::uint32_t i : changes.starting(step)) come(i);
+    } else if (indexed && from == totalSteps_ && step == 1) {
+        for (std::uint32_t i : changes.leavingForStepOne()) leave(i);
+        for (std::uint32_t i : changes.comingAtStepOne()) come(i);
+    } else {
+        // A jump: every placement is looked at.
+        for (std::size_t i = 0; i < placements.size(); ++i) {
+            bool covers = step >= placements[i].from && step <= placements[i].to;
+            if (covers) come(i);
+            else leave(i);
+        }
+    }
+    if (!leaving.empty()) {
+        changePlaced(leaving, {});
+        leaving.clear();
+    }
+    unmadeCovered_ = false;
+    if (coming.empty()) return;
+    std::vector<PlacedArrival> arriving;
+    arriving.reserve(coming.size());
+    for (std::size_t i : coming) {
         const Placement& p = placements[i];
-        if (placedSlots_[i] || step < p.from || step > p.to) continue;
         auto child = runtime().movies().make(movie_, *movie_->find(p.symbol), movieInstance_);
-        if (!child) continue;  // a class that could not make its clip
+        if (!child) {  // a class that could not make its clip: tried again at the next step
+            unmadeCovered_ = true;
+            continue;
+        }
         child->setName(p.name);
         child->setPosition({p.x, p.y});
-        insertPlaced(child, p.layer, i);
         placedSlots_[i] = child;
-        if (child->kind() == Kind::Clip) fresh.push_back(i);
+        arriving.push_back({std::move(child), p.layer, i});
     }
-    for (std::size_t i : fresh) {
-        auto child = std::static_pointer_cast<Clip>(placedSlots_[i]);
-        if (child && child->host() == this && !child->entered()) child->enter();
+    changePlaced({}, arriving);
+    // Each new clip shows its step 1, unless an earlier one's script has sent this clip on and taken it off.
+    for (const PlacedArrival& a : arriving) {
+        const auto& slot = placedSlots_[a.placementIndex];
+        if (!slot || slot->kind() != Kind::Clip) continue;
+        auto child = std::static_pointer_cast<Clip>(slot);
+        if (child->host() == this && !child->entered()) child->enter();
     }
 }
 
 void Clip::startSounds(int step) {
-    if (symbol_ == nullptr) return;
+    if (symbol_ == nullptr || symbol_->sounds.empty()) return;
+    auto start = [&](const SoundCue& cue) { runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length); };
+    if (symbol_->changes.covers(totalSteps_)) {
+        for (std::uint32_t i : symbol_->changes.cues(step)) start(symbol_->sounds[i]);
+        return;
+    }
     for (const SoundCue& cue : symbol_->sounds)
-        if (cue.step == step) runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length);
+        if (cue.step == step) start(cue);
 }
 
 bool Clip::hitsLocal(Point local) const { return shapesContain(symbol_, local); }

@@ -52,7 +52,8 @@ public:
     // A new clip shows its step 1 and plays, unless that step's script stops
     // it. Called once, by whoever made the clip, after it has its host.
     void enter();
-    // The tick's move: the next step, or step 1 after the last.
+    // The tick's move: the next step, or step 1 after the last. The stage holds
+    // the clip for the whole tick, so a script that takes it off cannot end it.
     void advance();
     bool entered() const { return currentStep_ > 0; }
     std::uint64_t lastMovedTick() const { return lastMovedTick_; }
@@ -67,19 +68,24 @@ protected:
 
 private:
     void show(int step);
-    void updatePlacements(int step);
+    // show() for a clip its caller keeps alive.
+    void showHeld(int step);
+    // Brings the placed children from those of step `from` to those of `step`.
+    void updatePlacements(int from, int step);
     void startSounds(int step);
     void markMoved();
 
-    std::shared_ptr<const MovieDefinition> movie_;
-    const Symbol* symbol_;
-    int movieInstance_;
+    // What every tick reads comes first, next to the children.
     int totalSteps_;
     int currentStep_ = 0;
     bool playing_ = true;
     std::uint64_t lastMovedTick_ = 0;
-    std::vector<StepScript> scripts_;  // indexed by step
+    std::shared_ptr<const MovieDefinition> movie_;
+    const Symbol* symbol_;
+    int movieInstance_;
+    std::vector<StepScript> scripts_;  // indexed by step; empty while the clip has none
     std::vector<std::shared_ptr<DisplayObject>> placedSlots_;  // indexed like the symbol's placements
+    bool unmadeCovered_ = false;  // a placement covering the step shown could not be made
 };
 
 }  // namespace clave

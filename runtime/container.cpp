@@ -32,8 +32,12 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
         }
     }
     if (child->host_ == this) {
-        auto it = std::find(children_.begin(), children_.end(), child);
-        std::rotate(it, it + 1, children_.end());
+        std::size_t index = child->indexInHost_;
+        // A placed child brought to the front may now be above placed children that belong above it.
+        if (child->placed_) placedMayBeUnordered_ = true;
+        std::rotate(children_.begin() + static_cast<std::ptrdiff_t>(index),
+                    children_.begin() + static_cast<std::ptrdiff_t>(index) + 1, children_.end());
+        renumberFrom(index);
         return;
     }
     if (child->host_ != nullptr) child->host_->removeChild(child.get());
@@ -41,14 +45,103 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
     attach(child, children_.size());
 }
 
-void Container::insertPlaced(const std::shared_ptr<DisplayObject>& child, int layer, std::size_t placementIndex) {
+void Container::changePlaced(std::span<const std::shared_ptr<DisplayObject>> leaving,
+                             std::span<const PlacedArrival> arriving) {
+    bool removed = false;
+    for (const auto& child : leaving) {
+        // Code may have taken it off already; then it is no concern of this step.
+        if (child->host_ != this) continue;
+        child->host_ = nullptr;
+        removed = true;
+    }
+    if (removed) {
+        // The leaving children are kept alive by whoever named them, so the pass may drop them.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            if (children_[i]->host_ != this) continue;
+            children_[i]->indexInHost_ = kept;
+            if (kept != i) children_[kept] = std::move(children_[i]);
+            ++kept;
+        }
+        children_.resize(kept);
+    }
+    if (arriving.empty()) return;
+    if (placedMayBeUnordered_) placedMayBeUnordered_ = !placedInDrawingOrder();
+    if (!placedMayBeUnordered_) {
+        mergePlaced(arriving);
+    } else {
+        // Children brought to the front break the placed order; then each one finds its place alone.
+        for (const PlacedArrival& arrival : arriving) insertPlaced(arrival);
+    }
+}
+
+bool Container::placedInDrawingOrder() const {
+    const DisplayObject* previous = nullptr;
+    for (const auto& c : children_) {
+        if (!c->placed_) continue;
+        if (previous != nullptr && !previous->placedBelow(c->layer_, c->placementIndex_)) return false;
+        previous = c.get();
+    }
+    return true;
+}
+
+// The placed children are in order, so each arriving one goes right after the
+// last placed child below it (or first of all), before the code-added
+// children that follow that one: what inserting them one by one would give.
+// The merge runs from the top down inside the children's own storage.
+void Container::mergePlaced(std::span<const PlacedArrival> arriving) {
+    struct Key {
+        int layer;
+        std::size_t placementIndex;
+        const std::shared_ptr<DisplayObject>* child;
+    };
+    std::vector<Key> sorted;
+    sorted.reserve(arriving.size());
+    for (const PlacedArrival& arrival : arriving) {
+        arrival.child->placed_ = true;
+        arrival.child->layer_ = arrival.layer;
+        arrival.child->placementIndex_ = arrival.placementIndex;
+        sorted.push_back({arrival.layer, arrival.placementIndex, &arrival.child});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const Key& a, const Key& b) {
+        return a.layer < b.layer || (a.layer == b.layer && a.placementIndex < b.placementIndex);
+    });
+    std::size_t old = children_.size();
+    children_.resize(old + sorted.size());
+    std::size_t write = children_.size();
+    auto put = [&](std::shared_ptr<DisplayObject> child) {
+        child->indexInHost_ = --write;
+        children_[write] = std::move(child);
+    };
+    auto top = sorted.end();  // the arriving ones below `top` are still to be written
+    // Writes the arriving ones that go above `placed` (all that are left when it is none).
+    auto emitAbove = [&](const DisplayObject* placed) {
+        for (; top != sorted.begin(); --top) {
+            const Key& highest = *std::prev(top);
+            if (placed != nullptr && !placed->placedBelow(highest.layer, highest.placementIndex)) break;
+            put(*highest.child);
+        }
+    };
+    for (std::size_t i = old; i-- > 0 && top != sorted.begin();) {
+        if (children_[i]->placed_) emitAbove(children_[i].get());
+        put(std::move(children_[i]));
+    }
+    emitAbove(nullptr);
+    for (const PlacedArrival& arrival : arriving) {
+        arrival.child->host_ = this;
+        arrived(*arrival.child);
+    }
+}
+
+void Container::insertPlaced(const PlacedArrival& arrival) {
+    const auto& child = arrival.child;
     child->placed_ = true;
-    child->layer_ = layer;
-    child->placementIndex_ = placementIndex;
+    child->layer_ = arrival.layer;
+    child->placementIndex_ = arrival.placementIndex;
     std::size_t index = 0;
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (!children_[i]->placed_) continue;
-        if (!children_[i]->placedBelow(layer, placementIndex)) break;
+        if (!children_[i]->placedBelow(arrival.layer, arrival.placementIndex)) break;
         index = i + 1;
     }
     attach(child, index);
@@ -56,15 +149,29 @@ void Container::insertPlaced(const std::shared_ptr<DisplayObject>& child, int la
 
 void Container::attach(const std::shared_ptr<DisplayObject>& child, std::size_t index) {
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+    renumberFrom(index);
     child->host_ = this;
-    if (onStage()) markArrival(*child, runtime().stage().currentTick());
+    arrived(*child);
+}
+
+void Container::arrived(DisplayObject& child) {
+    if (onStage()) markArrival(child, runtime().stage().currentTick());
+}
+
+void Container::renumberFrom(std::size_t index) {
+    for (std::size_t i = index; i < children_.size(); ++i) children_[i]->indexInHost_ = i;
+}
+
+std::size_t Container::indexOf(const DisplayObject* child) const {
+    return contains(child) ? child->indexInHost_ : children_.size();
 }
 
 void Container::removeChild(DisplayObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
-    if (it == children_.end()) return;
-    auto keep = *it;  // the child may be removing itself from inside its own script
-    children_.erase(it);
+    std::size_t index = indexOf(child);
+    if (index == children_.size()) return;
+    auto keep = children_[index];  // the child may be removing itself from inside its own script
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    renumberFrom(index);
     keep->host_ = nullptr;
 }
 
@@ -79,9 +186,8 @@ DisplayObject* Container::childByName(std::string_view name) const {
 }
 
 std::shared_ptr<DisplayObject> Container::sharedChild(const DisplayObject* child) const {
-    for (const auto& c : children_)
-        if (c.get() == child) return c;
-    return nullptr;
+    std::size_t index = indexOf(child);
+    return index == children_.size() ? nullptr : children_[index];
 }
 
 bool Container::contains(const DisplayObject* child) const { return child != nullptr && child->host_ == this; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "display_object.h"
 
 namespace clave {
@@ -32,14 +34,31 @@ public:
     }
 
 protected:
-    // Adds a child made by this container's own steps, ordered by its layer and
-    // placement among the other placed children, below the children added by
-    // code above them.
-    void insertPlaced(const std::shared_ptr<DisplayObject>& child, int layer, std::size_t placementIndex);
+    // A child made by this container's own steps, with its place among the
+    // other placed children: by layer, then by placement.
+    struct PlacedArrival {
+        std::shared_ptr<DisplayObject> child;
+        int layer = 0;
+        std::size_t placementIndex = 0;
+    };
+    // One step's change of placed children, in one pass over the children:
+    // the leaving ones that are still here are taken off, and each arriving
+    // one goes above the placed children below it and below the children added
+    // by code above those.
+    void changePlaced(std::span<const std::shared_ptr<DisplayObject>> leaving, std::span<const PlacedArrival> arriving);
 
 private:
     void attach(const std::shared_ptr<DisplayObject>& child, std::size_t index);
+    void insertPlaced(const PlacedArrival& arrival);
+    void mergePlaced(std::span<const PlacedArrival> arriving);
+    bool placedInDrawingOrder() const;
+    void renumberFrom(std::size_t index);
+    std::size_t indexOf(const DisplayObject* child) const;
+    void arrived(DisplayObject& child);
+
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    // Set when a placed child is brought to the front; cleared once the placed children are found in order.
+    bool placedMayBeUnordered_ = false;
 };
 
 }  // namespace clave

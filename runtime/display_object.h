@@ -93,15 +93,17 @@ public:
 
 private:
     friend class Container;
+    // The fields that ticks and step changes read come first, close together.
     Runtime* runtime_;
     Kind kind_;
-    std::string name_;
-    Container* host_ = nullptr;
-    Point position_;
     bool visible_ = true;
     bool placed_ = false;
     int layer_ = 0;
+    Container* host_ = nullptr;
+    std::size_t indexInHost_ = 0;  // where it is in its host's children, kept by the host
     std::size_t placementIndex_ = 0;
+    std::string name_;
+    Point position_;
     HandlerList handlers_;
 };
 

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "step_changes.h"
+
 namespace clave {
 
 struct ShapePoint {
@@ -76,6 +78,8 @@ struct Symbol {
     double textSize = 12;
     std::string text;
     nlohmann::json data = nlohmann::json::object();
+    // Worked out from the steps, placements and sounds once the movie is read.
+    StepChanges changes;
 };
 
 struct MovieDefinition {

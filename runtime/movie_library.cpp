@@ -23,7 +23,9 @@ std::shared_ptr<const MovieDefinition> MovieLibrary::definition(const std::strin
     auto text = source_->read(name, error);
     if (!text) return complain(error);
     try {
-        auto movie = std::make_shared<const MovieDefinition>(parseMovie(name, *text, runtime_.classes()));
+        MovieDefinition parsed = parseMovie(name, *text, runtime_.classes());
+        for (auto& [id, symbol] : parsed.symbols) symbol.changes = StepChanges(symbol);
+        auto movie = std::make_shared<const MovieDefinition>(std::move(parsed));
         cache_.emplace(name, movie);
         return movie;
     } catch (const MovieError& e) {

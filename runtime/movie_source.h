@@ -16,9 +16,11 @@ public:
 };
 
 // Files under one content folder: name "a/b" is the file "<folder>/a/b.json".
+// Links are followed only while they stay inside the folder; a file is read
+// up to kMaxFileBytes, whatever size it reports.
 class DirectoryMovieSource : public MovieSource {
 public:
-    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
     explicit DirectoryMovieSource(std::filesystem::path folder) : folder_(std::move(folder)) {}
     std::optional<std::string> read(const std::string& name, std::string& error) const override;
     const std::filesystem::path& folder() const { return folder_; }
@@ -26,6 +28,10 @@ public:
 private:
     std::filesystem::path folder_;
 };
+
+// The file's first `limit` + 1 bytes at most (all of it when it is no longer
+// than `limit`), or none when it cannot be opened or read.
+std::optional<std::string> readAtMost(const std::filesystem::path& file, std::size_t limit);
 
 // Movie texts held in memory, for tests and tools.
 class MemoryMovieSource : public MovieSource {

@@ -17,4 +17,10 @@ std::string numberText(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
+std::optional<long long> exactWholeNumber(double value) {
+    constexpr double kExactLimit = 9007199254740992.0;  // 2^53
+    if (!(std::fabs(value) <= kExactLimit) || std::trunc(value) != value) return std::nullopt;
+    return static_cast<long long>(value);
+}
+
 }  // namespace clave

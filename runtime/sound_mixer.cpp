@@ -26,13 +26,24 @@ void SoundMixer::tick() {
 
 template <class Ends>
 void SoundMixer::endWhere(Ends ends) {
-    std::vector<Sound> ended;
-    auto kept = std::stable_partition(playing_.begin(), playing_.end(), [&](Sound& s) { return !ends(s); });
-    std::move(kept, playing_.end(), std::back_inserter(ended));
+    // Most ticks end nothing: then nothing moves and nothing is allocated.
+    auto firstEnded = std::find_if(playing_.begin(), playing_.end(), ends);
+    if (firstEnded == playing_.end()) return;
+    // The spare keeps its room from the last time; a listener that ends sounds meanwhile makes its own.
+    std::vector<Sound> ended = std::move(endedSpare_);
+    ended.clear();
+    ended.push_back(std::move(*firstEnded));
+    auto kept = firstEnded;
+    for (auto it = std::next(firstEnded); it != playing_.end(); ++it) {
+        if (ends(*it)) ended.push_back(std::move(*it));
+        else *kept++ = std::move(*it);
+    }
     playing_.erase(kept, playing_.end());
     // The listener may start or stop sounds itself: tell it only once the record is settled.
     if (listener_)
         for (const Sound& s : ended) listener_(Change::Ended, s);
+    ended.clear();
+    endedSpare_ = std::move(ended);
 }
 
 }  // namespace clave

@@ -41,6 +41,7 @@ private:
     void endWhere(Ends ends);
 
     std::vector<Sound> playing_;
+    std::vector<Sound> endedSpare_;  // room for the sounds that end, kept between ticks
     int stopAllCount_ = 0;
     int startedCount_ = 0;
     Listener listener_;

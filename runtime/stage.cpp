@@ -10,7 +10,9 @@ namespace {
 void collectClips(const Container& container, std::vector<std::shared_ptr<Clip>>& out) {
     for (const auto& child : container.children()) {
         if (!child->isContainer()) continue;
-        if (child->kind() == DisplayObject::Kind::Clip) out.push_back(std::static_pointer_cast<Clip>(child));
+        // A clip of one step never changes by a tick, so it need not be listed; its children may.
+        if (child->kind() == DisplayObject::Kind::Clip && static_cast<const Clip&>(*child).totalSteps() > 1)
+            out.push_back(std::static_pointer_cast<Clip>(child));
         collectClips(static_cast<const Container&>(*child), out);
     }
 }

@@ -1,11 +1,6 @@
 #include "url_opener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <array>
-
-extern char** environ;
+#include <string_view>
 
 namespace clave {
 
@@ -22,22 +17,16 @@ bool isWebAddress(const std::string& url) {
     return true;
 }
 
-bool RecordingUrlOpener::open(const std::string& url) {
-    if (!isWebAddress(url)) return false;
-    opened_.push_back(url);
-    return true;
+bool openWebAddress(UrlOpener& opener, DebugLog& log, const std::string& url) {
+    UrlOpening opening = opener.open(url);
+    if (!opening.opened) log.write("cannot open " + url + ": " + opening.failure);
+    return opening.opened;
 }
 
-bool BrowserUrlOpener::open(const std::string& url) {
-    if (!isWebAddress(url)) return false;
-    std::string program = "xdg-open";
-    std::array<char*, 3> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-    // xdg-open hands the address on and returns; reap it so no zombie is left.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+UrlOpening RecordingUrlOpener::open(const std::string& url) {
+    if (!isWebAddress(url)) return UrlOpening::failed(kNotAWebAddress);
+    opened_.push_back(url);
+    return UrlOpening::done();
 }
 
 }  // namespace clave

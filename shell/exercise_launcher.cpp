@@ -19,7 +19,7 @@ ExerciseLauncher::ExerciseLauncher(const ClipInit& init, std::string exerciseCla
     : Clip(init), exerciseClass_(std::move(exerciseClass)) {
     onStep(kIdleStep, [this] {
         stop();
-        arm(childByName("btn_notas_jalar"), "openExerciseHandler",
+        arm(childByName(kOpenButton), "openExerciseHandler",
             [this](const ClickEvent&) { openExerciseHandler(); });
     });
 }
@@ -55,7 +55,7 @@ const Symbol* ExerciseLauncher::exerciseSymbol() const {
 NotesChartLauncher::NotesChartLauncher(const ClipInit& init) : Clip(init) {
     onStep(kIdleStep, [this] {
         stop();
-        arm(childByName("btn_notas_jalar"), "openChartHandler", [this](const ClickEvent&) { openChartHandler(); });
+        arm(childByName(kOpenButton), "openChartHandler", [this](const ClickEvent&) { openChartHandler(); });
     });
 }
 
@@ -69,7 +69,7 @@ void registerExerciseLaunchers(ClassRegistry& classes) {
         classes.add(name.className(),
                     [exercise](const ClipInit& init) { return std::make_shared<ExerciseLauncher>(init, exercise); });
     }
-    classes.add<NotesChartLauncher>("CLIPNOTAS1ESP_7");
+    classes.add<NotesChartLauncher>(NotesLauncherNames::kChartLauncherClass);
 }
 
 }  // namespace clave

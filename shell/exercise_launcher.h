@@ -3,22 +3,15 @@
 #include <string>
 
 #include "runtime/clip.h"
+#include "shell/exercise_launcher_names.h"
 
 namespace clave {
 
 // An exercise launcher of the notes section (CLIPNOTASEJER<k>ESP<form>_<id>):
 // each click on its open button creates a new exercise of its one exercise
 // class and hosts it as its own child until the exercise takes itself off.
-class ExerciseLauncher : public Clip {
+class ExerciseLauncher : public Clip, public ExerciseLauncherSteps, public NotesLauncherNames {
 public:
-    static constexpr int kIdleStep = 1;
-    static constexpr int kExerciseShownStep = 5;
-    static constexpr int kExerciseRunningStep = 6;
-    // The launcher symbol's data may name the symbol each open makes
-    // (`data.exercise`), one of its exercise class: the menus of each
-    // language make the same class from their own symbol.
-    static constexpr const char* kExerciseSymbolKey = "exercise";
-
     ExerciseLauncher(const ClipInit& init, std::string exerciseClass);
 
     const std::string& exerciseClass() const { return exerciseClass_; }
@@ -34,11 +27,8 @@ private:
 
 // The notes chart launcher (CLIPNOTAS1ESP_7): its open button brings up the
 // chart content that its chart shown step places.
-class NotesChartLauncher : public Clip {
+class NotesChartLauncher : public Clip, public NotesChartLauncherSteps, public NotesLauncherNames {
 public:
-    static constexpr int kIdleStep = 1;
-    static constexpr int kChartShownStep = 5;
-
     explicit NotesChartLauncher(const ClipInit& init);
 
 private:

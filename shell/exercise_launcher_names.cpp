@@ -15,7 +15,11 @@ std::string ExerciseLauncherName::exerciseClass() const {
     int level = bis ? k - kLevels : k;
     bool con = form == "CON" || form == "copy2";
     std::string variant = bis ? "bis" : form.starts_with("copy") ? "copy" : "";
-    return std::string("vesk_ej_esp_") + (con ? "con" : "sin") + std::to_string(level) + variant;
+    return exerciseClassName(con, level, variant);
+}
+
+std::string exerciseClassName(bool con, int level, std::string_view variant) {
+    return std::string("vesk_ej_esp_") + (con ? "con" : "sin") + std::to_string(level) + std::string(variant);
 }
 
 const std::vector<ExerciseLauncherName>& exerciseLauncherNames() {

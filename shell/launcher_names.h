@@ -31,4 +31,19 @@ struct LauncherNumber {
 // All ninety, the lesson launchers first, each kind by number.
 std::vector<LauncherNumber> allLaunchers();
 
+struct MovieLauncherSteps {
+    static constexpr int kIdleStep = 1;
+    static constexpr int kMovieShownStep = 5;
+    static constexpr int kMovieHiddenStep = 10;
+    static constexpr int kMovieShownAgainStep = 15;
+    static constexpr int kMovieReadyStep = 2;  // of the loaded root
+};
+
+struct MovieLauncherNames {
+    static constexpr const char* kOpenButton = "btn_funk_jalar";
+    // The hide button of the movie shown step and that of the shown again step.
+    static constexpr const char* kHideButton = "btn_remove_child";
+    static constexpr const char* kShowAgainButton = "btn_readd_child";
+};
+
 }  // namespace clave

@@ -1,22 +1,15 @@
 #pragma once
 
 #include "runtime/clip.h"
+#include "shell/main_root_names.h"
 
 namespace clave {
 
 // The root of the main movie: the user picks the phone or tablet layout,
 // then a language, and the root rests at the step that holds that
 // language's menu for the rest of the run.
-class MainRoot : public Clip {
+class MainRoot : public Clip, public MainRootSteps, public MainRootNames {
 public:
-    static constexpr int kSizeChoiceStep = 1;
-    static constexpr int kPhoneLanguageStep = 2;
-    static constexpr int kTabletLanguageStep = 3;
-    static constexpr int kLanguages = 5;  // Spanish, English, Italian, French, Portuguese
-
-    // 5 + 5 L on the phone, 6 + 5 L on the tablet, L the language index.
-    static int languageMenuStep(bool tablet, int language) { return (tablet ? 6 : 5) + 5 * language; }
-
     explicit MainRoot(const ClipInit& init);
 
 private:

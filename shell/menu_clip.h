@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/bring_to_front.h"
+#include "shell/section_names.h"
 
 namespace clave {
 
@@ -16,13 +17,8 @@ class InterstitialAd;
 // The menu of one language and layout, class CLIPMENUESP_4. Its children are
 // the section menus and the panels; it carries the banner and the
 // interstitial ad, and the section menus send it to its ad steps.
-class MenuClip : public BringToFrontClip {
+class MenuClip : public BringToFrontClip, public MenuClipSteps {
 public:
-    static constexpr int kAdSetUpStep = 1;
-    static constexpr int kPreloadStep = 2;
-    static constexpr int kReturnStep = 3;
-    static constexpr int kBannerOffStep = 4;
-    static constexpr int kQuietStep = 5;  // no script: reopening a kept section changes no ad
     // Width of the labels of the ad service's support and version lines.
     static constexpr std::size_t kLabelWidth = 25;
 

@@ -10,20 +10,20 @@ namespace clave {
 MovieLauncher::MovieLauncher(const ClipInit& init, LauncherNumber number) : Clip(init), number_(number) {
     onStep(kIdleStep, [this] { idleStep(); });
     onStep(kMovieShownStep, [this] {
-        arm(childByName("btn_remove_child"), "hideMovieHandler", [this](const ClickEvent&) { hideMovieHandler(); });
+        arm(childByName(kHideButton), "hideMovieHandler", [this](const ClickEvent&) { hideMovieHandler(); });
     });
     onStep(kMovieHiddenStep, [this] { movieHiddenStep(); });
     // A handler of its own with the same body: where steps 5 and 15 show one
     // control, it carries both.
     onStep(kMovieShownAgainStep, [this] {
-        arm(childByName("btn_remove_child"), "hideMovieHandler (shown again step)",
+        arm(childByName(kHideButton), "hideMovieHandler (shown again step)",
             [this](const ClickEvent&) { hideMovieHandler(); });
     });
 }
 
 void MovieLauncher::idleStep() {
     stop();
-    arm(childByName("btn_funk_jalar"), "toggleMovieHandler", [this](const ClickEvent&) { toggleMovieHandler(); });
+    arm(childByName(kOpenButton), "toggleMovieHandler", [this](const ClickEvent&) { toggleMovieHandler(); });
     loader_funk_ = std::make_shared<Loader>(runtime());
     loader_funk_->setName("loader_funk_" + std::to_string(number_.n));
     urlRequest_funk_ = LoadRequest{number_.movieFile()};
@@ -35,7 +35,7 @@ void MovieLauncher::movieHiddenStep() {
     Clip* root = loader_funk_ ? loader_funk_->content() : nullptr;
     movieRoot = root != nullptr ? root->weak_from_this() : std::weak_ptr<DisplayObject>();
     if (root != nullptr) root->sendTo(kMovieReadyStep);
-    arm(childByName("btn_readd_child"), "showMovieAgainHandler", [this](const ClickEvent&) { showMovieAgainHandler(); });
+    arm(childByName(kShowAgainButton), "showMovieAgainHandler", [this](const ClickEvent&) { showMovieAgainHandler(); });
 }
 
 void MovieLauncher::sendHostThenSelf(int hostStep, int ownStep) {

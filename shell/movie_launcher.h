@@ -28,14 +28,8 @@ struct LoadRequest {
 // One lesson or rhythm launcher (CLIPLECC<n>_<id>, CLIPRIT<n>_<id>): loads
 // its movie into a loader of its own on the first open, then hides it and
 // shows it again, keeping it loaded for as long as the launcher exists.
-class MovieLauncher : public Clip {
+class MovieLauncher : public Clip, public MovieLauncherSteps, public MovieLauncherNames {
 public:
-    static constexpr int kIdleStep = 1;
-    static constexpr int kMovieShownStep = 5;
-    static constexpr int kMovieHiddenStep = 10;
-    static constexpr int kMovieShownAgainStep = 15;
-    static constexpr int kMovieReadyStep = 2;  // of the loaded root
-
     MovieLauncher(const ClipInit& init, LauncherNumber number);
 
     const LauncherNumber& number() const { return number_; }

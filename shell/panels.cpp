@@ -18,47 +18,49 @@ void Panel::armClosing(const char* control) {
 void Panel::armStoreLink(const char* control, std::string_view handlerName, std::string_view storeId) {
     std::string address = settings::storePageAddress(storeId);
     // The opener opens each address in a new window, as "_blank" asks.
-    arm(childByName(control), handlerName, [this, address](const ClickEvent&) { runtime().opener().open(address); });
+    arm(childByName(control), handlerName, [this, address](const ClickEvent&) {
+        openWebAddress(runtime().opener(), runtime().log(), address);
+    });
 }
 
 InstructionsPanel::InstructionsPanel(const ClipInit& init) : Panel(init, kOpenStep) {
     onStep(kClosedStep, [this] {
         stop();
-        armOpening("button_15");
+        armOpening(kOpenButton);
     });
     onStep(kOpenStep, [this] {
         stop();
-        armClosing("button_14");
+        armClosing(kCloseButton);
     });
 }
 
 FirstMoreAppsPanel::FirstMoreAppsPanel(const ClipInit& init) : Panel(init, kOpenStep) {
     onStep(kClosedStep, [this] {
         stop();
-        armOpening("btn_mas_jalar");
+        armOpening(kOpenButton);
     });
     // No stop of its own: the opening handler has stopped the panel already.
     onStep(kOpenStep, [this] {
-        armStoreLink("btn_guit", "storeLinkHandler (Brisquel)", settings::kBrisquelStoreId);
-        armStoreLink("btn_bajo", "storeLinkHandler (Corvantis)", settings::kCorvantisStoreId);
-        armStoreLink("btn_piano", "storeLinkHandler (Dravemont)", settings::kDravemontStoreId);
-        armStoreLink("btn_bat", "storeLinkHandler (Esquiron)", settings::kEsquironStoreId);
-        armStoreLink("btn_nexil_esp", "storeLinkHandler (Galvestry)", settings::kGalvestryStoreId);
-        armClosing("btn_mas_cerrar");
+        armStoreLink(kBrisquelLink, "storeLinkHandler (Brisquel)", settings::kBrisquelStoreId);
+        armStoreLink(kCorvantisLink, "storeLinkHandler (Corvantis)", settings::kCorvantisStoreId);
+        armStoreLink(kDravemontLink, "storeLinkHandler (Dravemont)", settings::kDravemontStoreId);
+        armStoreLink(kEsquironLink, "storeLinkHandler (Esquiron)", settings::kEsquironStoreId);
+        armStoreLink(kGalvestryLink, "storeLinkHandler (Galvestry)", settings::kGalvestryStoreId);
+        armClosing(kCloseButton);
     });
 }
 
 SecondMoreAppsPanel::SecondMoreAppsPanel(const ClipInit& init) : Panel(init, kOpenStep) {
     onStep(kClosedStep, [this] {
         stop();
-        armOpening("button_15");
+        armOpening(kOpenButton);
     });
     onStep(kOpenStep, [this] {
         stop();
-        armClosing("button_14");
-        armStoreLink("button_15", "storeLinkHandler (Hollimarch)", settings::kHollimarchStoreId);
-        armStoreLink("button_16", "storeLinkHandler (Corvantis)", settings::kCorvantisStoreId);
-        armStoreLink("button_17", "storeLinkHandler (Jentaplo)", settings::kJentaploStoreId);
+        armClosing(kCloseButton);
+        armStoreLink(kHollimarchLink, "storeLinkHandler (Hollimarch)", settings::kHollimarchStoreId);
+        armStoreLink(kCorvantisLink, "storeLinkHandler (Corvantis)", settings::kCorvantisStoreId);
+        armStoreLink(kJentaploLink, "storeLinkHandler (Jentaplo)", settings::kJentaploStoreId);
     });
 }
 

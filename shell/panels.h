@@ -3,15 +3,13 @@
 #include <string_view>
 
 #include "runtime/clip.h"
+#include "shell/panel_names.h"
 
 namespace clave {
 
 // A panel that opens and closes in place: closed step 1, one open step. It
 // moves only itself; its store links open the linked apps' store pages.
-class Panel : public Clip {
-public:
-    static constexpr int kClosedStep = 1;
-
+class Panel : public Clip, public PanelSteps {
 protected:
     Panel(const ClipInit& init, int openStep);
     void armOpening(const char* control);
@@ -23,23 +21,20 @@ protected:
 };
 
 // CLIPINSTLECCESP_62: the instructions, open at step 5.
-class InstructionsPanel : public Panel {
+class InstructionsPanel : public Panel, public InstructionsPanelNames {
 public:
-    static constexpr int kOpenStep = 5;
     explicit InstructionsPanel(const ClipInit& init);
 };
 
 // CLIPMASCOSASESP_95: five store links, open at step 2.
-class FirstMoreAppsPanel : public Panel {
+class FirstMoreAppsPanel : public Panel, public FirstMoreAppsPanelNames {
 public:
-    static constexpr int kOpenStep = 2;
     explicit FirstMoreAppsPanel(const ClipInit& init);
 };
 
 // CLIPMASESP_104: three store links, open at step 5.
-class SecondMoreAppsPanel : public Panel {
+class SecondMoreAppsPanel : public Panel, public SecondMoreAppsPanelNames {
 public:
-    static constexpr int kOpenStep = 5;
     explicit SecondMoreAppsPanel(const ClipInit& init);
 };
 

@@ -16,22 +16,22 @@ void SectionMenu::sendMenuThenSection(int menuStep, int sectionStep) {
 MovieSection::MovieSection(const ClipInit& init, Kind kind) : SectionMenu(init) {
     onStep(kClosedStep, [this] {
         stop();
-        arm(childByName("btn_funk"), "openSectionHandler",
+        arm(childByName(kMovieSectionButton), "openSectionHandler",
             [this](const ClickEvent&) { sendMenuThenSection(MenuClip::kPreloadStep, kListStep); });
     });
     onStep(kListStep, [this] {
-        arm(childByName("btn_regresar"), "closeSectionHandler",
+        arm(childByName(kBackButton), "closeSectionHandler",
             [this](const ClickEvent&) { sendMenuThenSection(0, kClosedStep); });
         listStepBringToFront();
     });
     int contentShownMenuStep = kind == Kind::Lessons ? MenuClip::kBannerOffStep : MenuClip::kPreloadStep;
     onStep(kContentShownStep, [this, contentShownMenuStep] { sendMenu(contentShownMenuStep); });
     onStep(kContentHiddenStep, [this] {
-        arm(childByName("btn_regresar"), "contentBackHandler",
+        arm(childByName(kBackButton), "contentBackHandler",
             [this](const ClickEvent&) { sendMenuThenSection(MenuClip::kReturnStep, kClosedKeptStep); });
     });
     onStep(kClosedKeptStep, [this] {
-        arm(childByName("btn_funk"), "reopenSectionHandler",
+        arm(childByName(kMovieSectionButton), "reopenSectionHandler",
             [this](const ClickEvent&) { sendMenuThenSection(MenuClip::kQuietStep, kContentHiddenStep); });
     });
 }
@@ -39,17 +39,17 @@ MovieSection::MovieSection(const ClipInit& init, Kind kind) : SectionMenu(init) 
 NotesSection::NotesSection(const ClipInit& init) : SectionMenu(init) {
     onStep(kClosedStep, [this] {
         stop();
-        arm(childByName("btn_notas"), "openSectionHandler",
+        arm(childByName(kNotesSectionButton), "openSectionHandler",
             [this](const ClickEvent&) { sendMenuThenSection(MenuClip::kPreloadStep, kListStep); });
     });
     onStep(kListStep, [this] {
         sendMenu(MenuClip::kBannerOffStep);
-        arm(childByName("btn_regresar"), "closeSectionHandler",
+        arm(childByName(kBackButton), "closeSectionHandler",
             [this](const ClickEvent&) { sendMenuThenSection(0, kClosedStep); });
         listStepBringToFront();
     });
     onStep(kContentShownStep, [this] {
-        arm(childByName("btn_regresar"), "contentBackHandler",
+        arm(childByName(kBackButton), "contentBackHandler",
             [this](const ClickEvent&) { sendMenuThenSection(MenuClip::kReturnStep, kClosedStep); });
     });
 }

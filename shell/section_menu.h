@@ -1,17 +1,14 @@
 #pragma once
 
 #include "shell/bring_to_front.h"
+#include "shell/section_names.h"
 
 namespace clave {
 
 // What the section menus share: they send their host, the menu clip, to its
 // ad steps, and lift a clicked child at their list step.
-class SectionMenu : public BringToFrontClip {
+class SectionMenu : public BringToFrontClip, public SectionSteps, public SectionNames {
 public:
-    static constexpr int kClosedStep = 1;
-    static constexpr int kListStep = 5;
-    static constexpr int kContentShownStep = 10;
-
     using BringToFrontClip::BringToFrontClip;
 
 protected:
@@ -28,10 +25,8 @@ private:
 // (CLIPLECC0ESPRIT_63): lists movie launchers and keeps them, with their
 // movies, once one has been shown. The two differ only in what their content
 // shown step sends to the menu clip.
-class MovieSection : public SectionMenu {
+class MovieSection : public SectionMenu, public MovieSectionSteps {
 public:
-    static constexpr int kContentHiddenStep = 15;
-    static constexpr int kClosedKeptStep = 20;
     enum class Kind { Lessons, Rhythm };
 
     MovieSection(const ClipInit& init, Kind kind);

@@ -13,22 +13,23 @@
 namespace clave {
 
 void registerShellClasses(ClassRegistry& classes, platform::Device& device) {
-    classes.add("StartupRoot",
+    classes.add(StartupRootNames::kClass,
                 [&device](const ClipInit& init) { return std::make_shared<StartupRoot>(init, device); });
-    classes.add<MainRoot>("MainRoot");
-    classes.add("CLIPMENUESP_4", [&device](const ClipInit& init) { return std::make_shared<MenuClip>(init, device); });
-    classes.add("CLIPLECC0ESP_31",
+    classes.add<MainRoot>(MainRootNames::kClass);
+    classes.add(SectionNames::kMenuClass,
+                [&device](const ClipInit& init) { return std::make_shared<MenuClip>(init, device); });
+    classes.add(SectionNames::kLessonsClass,
                 [](const ClipInit& init) { return std::make_shared<MovieSection>(init, MovieSection::Kind::Lessons); });
-    classes.add("CLIPLECC0ESPRIT_63",
+    classes.add(SectionNames::kRhythmClass,
                 [](const ClipInit& init) { return std::make_shared<MovieSection>(init, MovieSection::Kind::Rhythm); });
-    classes.add<NotesSection>("CLIPNOTASESP_5");
+    classes.add<NotesSection>(SectionNames::kNotesClass);
     registerMovieLaunchers(classes);
     registerExerciseLaunchers(classes);
-    classes.add<CLIPNOTASESP1_10>("CLIPNOTASESP1_10");
-    classes.add<CLIPSNOTASESP_8>("CLIPSNOTASESP_8");
-    classes.add<InstructionsPanel>("CLIPINSTLECCESP_62");
-    classes.add<FirstMoreAppsPanel>("CLIPMASCOSASESP_95");
-    classes.add<SecondMoreAppsPanel>("CLIPMASESP_104");
+    classes.add<CLIPNOTASESP1_10>(NotesChartNames::kClass);
+    classes.add<CLIPSNOTASESP_8>(NotesPagerNames::kClass);
+    classes.add<InstructionsPanel>(InstructionsPanelNames::kClass);
+    classes.add<FirstMoreAppsPanel>(FirstMoreAppsPanelNames::kClass);
+    classes.add<SecondMoreAppsPanel>(SecondMoreAppsPanelNames::kClass);
 }
 
 }  // namespace clave

@@ -30,7 +30,7 @@ void StartupRoot::startupStep() {
         [this](const platform::ConsentUpdateFailureEvent& e) { updateFailureHandler(e.error); });
     consentInformation->requestUpdate(params);
     stop();
-    arm(childByName("button_1"), "toggleMainMovieHandler", [this](const ClickEvent&) { toggleMainMovieHandler(); });
+    arm(childByName(kEnterButton), "toggleMainMovieHandler", [this](const ClickEvent&) { toggleMainMovieHandler(); });
     toLoad = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/consent_types.h"
 #include "runtime/clip.h"
+#include "shell/startup_root_names.h"
 
 namespace clave {
 
@@ -17,11 +18,8 @@ class Device;
 // The root of the start-up movie: sets up the ad service, runs the consent
 // flow on the service's events and, on its enter button, loads the main
 // movie into a loader of its own.
-class StartupRoot : public Clip {
+class StartupRoot : public Clip, public StartupRootNames {
 public:
-    static constexpr int kStartupStep = 1;
-    static constexpr int kMainMovieStep = 5;
-    static constexpr const char* kMainMovie = "2";
     // The loader's instance name, so that paths into the main movie read well.
     static constexpr const char* kMainMovieLoaderName = "main";
 

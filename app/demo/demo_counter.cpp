@@ -6,13 +6,13 @@
 namespace clave {
 
 DemoCounter::DemoCounter(const ClipInit& init) : Clip(init) {
-    onStep(1, [this] { arm(childByName("btn_count"), "countHandler", [this](const ClickEvent&) { countHandler(); }); });
+    onStep(1, [this] { arm(childByName(kCountButton), "countHandler", [this](const ClickEvent&) { countHandler(); }); });
     onStep(totalSteps(), [this] { stop(); });
 }
 
 void DemoCounter::countHandler() {
     ++count_;
-    if (auto* text = childAs<TextField>("count_txt")) text->setText(numberText(count_));
+    if (auto* text = childAs<TextField>(kCountText)) text->setText(numberText(count_));
     writeDebug("Counted " + std::to_string(count_));
 }
 

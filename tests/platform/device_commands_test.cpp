@@ -91,9 +91,9 @@ TEST_F(DeviceCommandsTest, AdsPrintsBannersInterstitialsAndConsent) {
 TEST(PrintingUrlOpener, PrintsEachAddressAndRecordsIt) {
     std::ostringstream out;
     PrintingUrlOpener opener(out);
-    EXPECT_TRUE(opener.open("https://example.com/a?id=x"));
-    EXPECT_TRUE(opener.open("https://example.com/a?id=x"));
-    EXPECT_FALSE(opener.open("file:///etc/passwd"));
+    EXPECT_TRUE(opener.open("https://example.com/a?id=x").opened);
+    EXPECT_TRUE(opener.open("https://example.com/a?id=x").opened);
+    EXPECT_FALSE(opener.open("file:///etc/passwd").opened);
     EXPECT_EQ(out.str(),
               "open: https://example.com/a?id=x\n"
               "open: https://example.com/a?id=x\n"

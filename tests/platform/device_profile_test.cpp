@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sstream>
+#include <utility>
+#include <vector>
+
 #include "platform/settings.h"
 #include "runtime/url_opener.h"
 
@@ -71,11 +76,11 @@ TEST(DeviceProfile, RefusesBadSettingsAndKeepsTheProfile) {
         {"ads=", "device setting ads=\"\": expected supported or unsupported"},
         {"ads=unsupported,ads=supported", "device setting \"ads\" is given twice"},
         {"consent=notrequired", "expected not-required, required, obtained or unknown"},
-        {"banner=fail:", "expected ok, fail or fail:<code>"},
-        {"banner=fail:x", "expected ok, fail or fail:<code>"},
-        {"interstitial=fail:99999999999", "expected ok, none, fail or fail:<code>"},
-        {"update=broken", "expected ok, fail or fail:<id>"},
-        {"answer=maybe", "expected yes, no or wait"},
+        {"banner=fail:", "expected ok, fail or fail:CODE"},
+        {"banner=fail:x", "expected ok, fail or fail:CODE"},
+        {"interstitial=fail:99999999999", "expected ok, fail, fail:CODE or none"},
+        {"update=broken", "expected ok, fail or fail:ID"},
+        {"answer=maybe", "expected wait, yes or no"},
         {"services=gone", "expected available, unavailable or resolvable"},
         {"form=sometimes", "expected available, unavailable or failing"},
         {"raise=hide", "device setting raise=\"hide\""},
@@ -90,6 +95,35 @@ TEST(DeviceProfile, RefusesBadSettingsAndKeepsTheProfile) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_TRUE(p.networkSupported) << "a refused setting changed the profile";
     }
+}
+
+// Every value the help shows is one the parser takes, and every key it
+// takes is in the help: the two read one table.
+TEST(DeviceProfile, HelpShowsExactlyTheValuesThatAreTaken) {
+    std::istringstream help(DeviceProfile::usage());
+    std::string line;
+    std::getline(help, line);  // the heading
+    std::vector<std::string> keys;
+    while (help >> line) {
+        std::size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;  // a word of help text
+        std::string key = line.substr(0, eq);
+        keys.push_back(key);
+        std::istringstream values(line.substr(eq + 1));
+        for (std::string value; std::getline(values, value, '|');) {
+            for (auto [word, example] : {std::pair{"OPERATION[:N]", "load:2"}, {"CODE", "7"}, {"ID", "7"}}) {
+                if (auto at = value.find(word); at != std::string::npos) value.replace(at, std::strlen(word), example);
+            }
+            DeviceProfile p;
+            std::string error;
+            EXPECT_TRUE(p.apply(key + "=" + value, error)) << key << "=" << value << ": " << error;
+        }
+    }
+    ASSERT_FALSE(keys.empty());
+    DeviceProfile p;
+    std::string error;
+    EXPECT_FALSE(p.apply("colour=red", error));
+    for (const std::string& key : keys) EXPECT_NE(error.find(key), std::string::npos) << key << " not in: " << error;
 }
 
 TEST(Settings, StorePagesAreWebAddressesOfTheDetailsPage) {

@@ -69,6 +69,26 @@ TEST_F(Children, AddingAChildAgainBringsItToFrontAndKeepsItPlaced) {
     EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "high"}));
 }
 
+// A placed child brought to the front sits above the code-added ones; a child placed
+// later still goes right after the last placed child below it, and before the rest.
+struct FrontCase {
+    const char* broughtToFront;
+    std::vector<std::string> atStep2;
+};
+
+class ChildBroughtToFront : public Children, public ::testing::WithParamInterface<FrontCase> {};
+
+TEST_P(ChildBroughtToFront, LaterPlacedChildrenGoAfterThePlacedChildrenBelowThem) {
+    root->addChild(codeClip("extra"));
+    root->addChild(root->sharedChild(root->childByName(GetParam().broughtToFront)));
+    root->sendTo(2);
+    EXPECT_EQ(names(*root), GetParam().atStep2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Children, ChildBroughtToFront,
+                         ::testing::Values(FrontCase{"high", {"low", "mid", "extra", "high"}},
+                                           FrontCase{"low", {"mid", "high", "extra", "low"}}));
+
 TEST_F(Children, RemovingWhatIsNotAChildDoesNothing) {
     auto stranger = codeClip("stranger");
     root->removeChild(stranger.get());

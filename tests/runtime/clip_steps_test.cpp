@@ -56,6 +56,37 @@ TEST_F(ClipSteps, PlacedChildrenFollowTheirStepRanges) {
     }
 }
 
+// Ticks take the next step (and step 1 after the last) by what changes there; sends may
+// jump anywhere. Both must leave exactly the children whose placements cover the step.
+TEST_F(ClipSteps, TicksAndJumpsLeaveTheChildrenCoveringTheStep) {
+    auto covering = [](int step) {
+        std::vector<std::string> names;
+        if (step <= 4) names.push_back("a");
+        if (step >= 3 && step <= 6) names.push_back("b");
+        names.push_back("btn");
+        return names;
+    };
+    auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& child : root->children()) names.push_back(child->name());
+        return names;
+    };
+    DisplayObject* firstA = root->childByName("a");
+    for (int tick = 0; tick < 14; ++tick) {
+        t.runtime().stage().tick();
+        EXPECT_EQ(shown(), covering(root->currentStep())) << "tick to step " << root->currentStep();
+        if (tick < 3) {
+            EXPECT_EQ(root->childByName("a"), firstA) << "a is kept while it is covered";
+        }
+    }
+    for (int step : {9, 2, 5, 1, 10, 4, 3, 8, 6}) {
+        root->playFrom(step);
+        EXPECT_EQ(shown(), covering(step)) << "jump to step " << step;
+        t.runtime().stage().tick();
+        EXPECT_EQ(shown(), covering(root->currentStep())) << "tick after the jump to " << step;
+    }
+}
+
 TEST_F(ClipSteps, ChildrenCoveredBeforeAndAfterKeepTheirIdentityAndState) {
     auto* a = root->childAs<Clip>("a");
     a->sendTo(3);

@@ -41,14 +41,55 @@ TEST_P(BrokenMovieFiles, LeaveTheLoaderEmptyWithOneDebugLine) {
 const std::string kButton = R"(, "b": {"kind": "button"})";
 const std::string kDeep = std::string(100000, '[') + std::string(100000, ']');
 
+std::string repeated(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+// A `data` object nested `levels` deep.
+std::string deepData(int levels) {
+    return withRoot(R"({"steps": 1, "data": )" + repeated(R"({"a": )", levels) + "1" + repeated("}", levels) + "}");
+}
+
+// `clips` clips, each placing the next; the root "c00000" is the first.
+std::string clipChain(int clips) {
+    auto id = [](int i) {
+        std::string n = std::to_string(i);
+        return "c" + std::string(5 - n.size(), '0') + n;
+    };
+    std::string symbols;
+    for (int i = 0; i < clips; ++i) {
+        std::string placements =
+            i + 1 < clips ? R"([{"name": "n", "symbol": ")" + id(i + 1) + R"(", "from": 1, "to": 1}])" : "[]";
+        symbols += (i > 0 ? ", \"" : "\"") + id(i) + R"(": {"steps": 1, "placements": )" + placements + "}";
+    }
+    return R"({"format": 1, "root": "c00000", "symbols": {)" + symbols + "}}";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenMovieFiles,
     ::testing::Values(
         BrokenFile{"missing", "nothing", "", "no such movie file"},
         BrokenFile{"not json", "m", "{\"format\": 1,", "/: not valid JSON"},
-        BrokenFile{"deeply nested", "m", kDeep, "/: expected an object"},
+        BrokenFile{"only spaces", "m", "  \n", "/: not valid JSON"},
+        BrokenFile{"not UTF-8", "m", withRoot(R"({"steps": 1, "data": {"k": ")" + std::string("\xff") + R"("}})"), "/: not valid JSON"},
+        BrokenFile{"deeply nested", "m", kDeep, "/: nested deeper than 64 levels"},
+        BrokenFile{"deeply nested data", "m", deepData(100000), "/: nested deeper than 64 levels"},
+        BrokenFile{"data one level too deep", "m", deepData(62), "/: nested deeper than 64 levels"},
+        BrokenFile{"long chain of clips", "m", clipChain(25000),
+                   "/symbols/c00063/placements/0/symbol: clips nest deeper than 64 levels"},
+        BrokenFile{"chain one clip too long", "m", clipChain(65),
+                   "/symbols/c00063/placements/0/symbol: clips nest deeper than 64 levels"},
         BrokenFile{"not an object", "m", "[1, 2]", "/: expected an object"},
         BrokenFile{"unknown key", "m", R"({"format": 1, "root": "r", "symbols": {}, "extra": 0})", "/extra: unknown key"},
+        BrokenFile{"repeated key", "m", withRoot(R"({"steps": 1, "steps": 2})"), "/symbols/r/steps: duplicate key"},
+        BrokenFile{"repeated key in data", "m", withRoot(R"({"steps": 1, "data": {"k": [{"a": 1, "a": 2}]}})"),
+                   "/symbols/r/data/k/0/a: duplicate key"},
+        BrokenFile{"repeated symbol", "m", R"({"format": 1, "root": "r", "symbols": {"r": {"steps": 1}, "r": {"steps": 2}}})",
+                   "/symbols/r: duplicate key"},
+        BrokenFile{"key with / and ~ in the path", "m", withRoot(R"({"steps": 1})", R"(, "a/b~c": {"kind": "sprite"})"),
+                   "/symbols/a~1b~0c/kind: unknown kind \"sprite\" (clip, button or text)"},
         BrokenFile{"no format", "m", R"({"root": "r", "symbols": {}})", "/: missing \"format\""},
         BrokenFile{"format of wrong type", "m", R"({"format": "1", "root": "r", "symbols": {}})",
                    "/format: expected a whole number"},
@@ -124,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "/symbols/r/labels/0/font: unknown font \"mono\" (sans, serif or music)"},
         BrokenFile{"unknown alignment", "m", withRoot(R"({"steps": 1, "labels": [{"text": "a", "align": "middle"}]})"),
                    "/symbols/r/labels/0/align: unknown alignment \"middle\" (left, center or right)"},
+        BrokenFile{"label of no size", "m", withRoot(R"({"steps": 1, "labels": [{"text": "a", "size": 0}]})"),
+                   "/symbols/r/labels/0/size: must be above 0 and at most 1000"},
+        BrokenFile{"text field of a huge size", "m", withRoot(R"({"steps": 1})", R"(, "t": {"kind": "text", "size": 1e9})"),
+                   "/symbols/t/size: must be above 0 and at most 1000"},
         BrokenFile{"bold as a word", "m", withRoot(R"({"steps": 1, "labels": [{"text": "a", "bold": "yes"}]})"),
                    "/symbols/r/labels/0/bold: expected true or false"},
         BrokenFile{"data not an object", "m", withRoot(R"({"steps": 1, "data": [1]})"),
@@ -139,18 +184,92 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST(MovieFilesOnDisk, AreReadByRelativeNameUnderTheContentFolder) {
-    auto folder = std::filesystem::temp_directory_path() / ("clave-movies-" + std::to_string(::getpid()));
+// A content folder "movies" with a folder "outside" beside it, removed afterwards.
+class ContentFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder / "lecciones");
+        std::filesystem::create_directories(outside);
+        std::ofstream(outside / "x.json") << withRoot(R"({"steps": 3})");
+    }
+    void TearDown() override { std::filesystem::remove_all(base); }
+
+    std::optional<std::string> read(const std::string& name) { return DirectoryMovieSource(folder).read(name, error); }
+
+    std::filesystem::path base = std::filesystem::temp_directory_path() / ("clave-movies-" + std::to_string(::getpid()));
+    std::filesystem::path folder = base / "movies";
+    std::filesystem::path outside = base / "outside";
+    std::string error;
+};
+
+TEST_F(ContentFolder, ReadsFilesByRelativeName) {
     std::filesystem::create_directories(folder / "lecciones" / "dir.json");
     std::ofstream(folder / "lecciones" / "one.json") << withRoot(R"({"steps": 3})");
-    DirectoryMovieSource source(folder);
-    std::string error;
-    EXPECT_TRUE(source.read("lecciones/one", error).has_value());
-    EXPECT_FALSE(source.read("lecciones/two", error).has_value());
+    EXPECT_TRUE(read("lecciones/one").has_value());
+    EXPECT_FALSE(read("lecciones/two").has_value());
     EXPECT_EQ(error, "no such movie file");
-    EXPECT_FALSE(source.read("lecciones/dir", error).has_value());
+    EXPECT_FALSE(read("lecciones/dir").has_value());
     EXPECT_EQ(error, "not a regular file");
-    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ContentFolder, FollowsLinksThatStayInside) {
+    std::ofstream(folder / "lecciones" / "one.json") << withRoot(R"({"steps": 3})");
+    std::filesystem::create_symlink("lecciones/one.json", folder / "alias.json");
+    EXPECT_TRUE(read("alias").has_value()) << error;
+}
+
+TEST_F(ContentFolder, WorksThroughALinkedContentFolder) {
+    std::ofstream(folder / "one.json") << withRoot(R"({"steps": 3})");
+    std::filesystem::create_directory_symlink(folder, base / "linked");
+    std::string linkError;
+    EXPECT_TRUE(DirectoryMovieSource(base / "linked").read("one", linkError).has_value()) << linkError;
+}
+
+TEST_F(ContentFolder, RefusesLinksLeadingOut) {
+    std::filesystem::create_symlink("../outside/x.json", folder / "link.json");
+    std::filesystem::create_directory_symlink("../outside", folder / "away");
+    std::filesystem::create_symlink("/proc/self/pagemap", folder / "pagemap.json");
+    for (const char* name : {"link", "away/x", "pagemap"}) {
+        EXPECT_FALSE(read(name).has_value()) << name;
+        EXPECT_EQ(error, "leads outside the content folder") << name;
+    }
+}
+
+TEST_F(ContentFolder, RefusesFilesOverTheLimit) {
+    std::filesystem::resize_file(outside / "x.json", DirectoryMovieSource::kMaxFileBytes + 1);
+    std::filesystem::copy_file(outside / "x.json", folder / "huge.json");
+    EXPECT_FALSE(read("huge").has_value());
+    EXPECT_EQ(error, "file is larger than 16 MiB");
+}
+
+// /proc/self/pagemap reports a size of 0 and holds gigabytes (read in whole 8-byte entries).
+TEST(ReadAtMost, StopsOneBytePastTheLimitWhateverTheSizeSays) {
+    auto text = readAtMost("/proc/self/pagemap", 131071);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->size(), 131072u);
+    EXPECT_FALSE(readAtMost("/no/such/file", 10).has_value());
+}
+
+TEST_F(ContentFolder, ARefusalLeavesTheLoaderEmptyWithOneDebugLine) {
+    std::filesystem::create_symlink("../outside/x.json", folder / "link.json");
+    RuntimeOptions options;
+    options.movies = std::make_unique<DirectoryMovieSource>(folder);
+    Runtime runtime(std::move(options));
+    auto loader = std::make_shared<Loader>(runtime);
+    runtime.stage().root().addChild(loader);
+    loader->load("link");
+    runtime.stage().frame();
+    EXPECT_EQ(loader->content(), nullptr);
+    EXPECT_EQ(runtime.log().lines(), std::vector<std::string>{"movie link: leads outside the content folder"});
+}
+
+TEST(MovieFiles, MayNestUpToTheLimit) {
+    TestRuntime t;
+    t.files().put("data", deepData(61));
+    t.files().put("chain", clipChain(64));
+    EXPECT_NE(t.runtime().movies().definition("data"), nullptr);
+    EXPECT_NE(t.runtime().movies().definition("chain"), nullptr);
+    EXPECT_TRUE(t.takeLog().empty());
 }
 
 TEST(MovieFiles, ReadEveryShapeTypeAndLabelOption) {

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "runtime/debug_log.h"
 #include "runtime/event_queue.h"
 #include "runtime/number_text.h"
 #include "runtime/random_source.h"
@@ -42,6 +45,27 @@ TEST(NumberText, ShortestTextThatReadsBack) {
         {0.000001, "0.000001"},
     };
     for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+// Movie files and schedules write whole values without a point, and only those a double holds exactly.
+TEST(NumberJson, WritesWholeValuesWithoutAPoint) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {100, "100"},
+        {-0.0, "0"},
+        {-7, "-7"},
+        {1.57, "1.57"},
+        {9007199254740992.0, "9007199254740992"},
+        {18014398509481984.0, "1.8014398509481984e+16"},
+        {1e300, "1e+300"},
+        {-1e300, "-1e+300"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numberJson<nlohmann::json>(c.value).dump(), c.text) << c.value;
+    EXPECT_FALSE(exactWholeNumber(std::nan("")).has_value());
+    EXPECT_FALSE(exactWholeNumber(0.5).has_value());
 }
 
 TEST(RoundHalfUp, HalvesGoUp) {
@@ -132,6 +156,23 @@ TEST(SoundMixer, ListenerMayStartASoundWhileOneEnds) {
     EXPECT_EQ(mixer.playing()[0].name, "next");
 }
 
+TEST(DebugLog, KeepsEveryLineOrOnlyTheRecentHistoryButPassesEachToTheSink) {
+    DebugLog log;
+    std::vector<std::string> sunk;
+    log.setSink([&](const std::string& line) { sunk.push_back(line); });
+    for (int i = 1; i <= 5; ++i) log.write("line " + std::to_string(i));
+    EXPECT_EQ(log.lines().size(), 5u);
+    log.setHistoryLimit(3);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"line 3", "line 4", "line 5"}));
+    log.write("line 6");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"line 4", "line 5", "line 6"}));
+    EXPECT_EQ(sunk.size(), 6u);
+    EXPECT_EQ(sunk.back(), "line 6");
+    log.setHistoryLimit(0);
+    log.write("line 7");
+    EXPECT_EQ(log.lines().size(), 4u);
+}
+
 TEST(UrlOpener, OpensOnlyPlainWebAddresses) {
     struct Case {
         const char* url;
@@ -148,8 +189,32 @@ TEST(UrlOpener, OpensOnlyPlainWebAddresses) {
         {"-https://example.org", false},
     };
     RecordingUrlOpener opener;
-    for (const auto& c : cases) EXPECT_EQ(opener.open(c.url), c.ok) << c.url;
+    for (const auto& c : cases) {
+        UrlOpening opening = opener.open(c.url);
+        EXPECT_EQ(opening.opened, c.ok) << c.url;
+        EXPECT_EQ(opening.failure, c.ok ? "" : kNotAWebAddress) << c.url;
+    }
     EXPECT_EQ(opener.opened().size(), 2u);
+}
+
+// An opener that cannot open anything, as a desktop without a browser.
+class FailingUrlOpener : public UrlOpener {
+public:
+    UrlOpening open(const std::string&) override { return UrlOpening::failed("no browser here"); }
+};
+
+TEST(UrlOpener, AnAddressThatCannotBeOpenedWritesOneLineNamingItAndWhy) {
+    DebugLog log;
+    FailingUrlOpener failing;
+    EXPECT_FALSE(openWebAddress(failing, log, "https://example.org/x"));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"cannot open https://example.org/x: no browser here"});
+
+    log.clear();
+    RecordingUrlOpener recording;
+    EXPECT_TRUE(openWebAddress(recording, log, "https://example.org/x"));
+    EXPECT_FALSE(openWebAddress(recording, log, "file:///etc/passwd"));
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"cannot open file:///etc/passwd: not an http or https address"});
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ protected:
         if (surface != nullptr) SDL_FreeSurface(surface);
         SDL_Quit();
     }
-    void render() {
-        SdlRenderer painter(renderer, installedFonts(), 640, 480);
+    void render(int stageW = 640, int stageH = 480) {
+        SdlRenderer painter(renderer, installedFonts(), stageW, stageH);
         painter.draw(buildDrawList(runtime->stage().root()));
         EXPECT_EQ(painter.error(), "");
         SDL_RenderPresent(renderer);
@@ -91,6 +91,18 @@ TEST_F(DemoRender, ShowsItsGroundButtonTextsAndTheLightOnceItIsPlaced) {
     for (int i = 0; i < 3; ++i) runtime->stage().frame();
     render();
     EXPECT_EQ(pixel(270, 30), (Rgb{0xf0, 0xc0, 0x40}));
+}
+
+// A window twice the stage's size: the stage is painted at the window's pixels,
+// not scaled up from a smaller picture, so edges stay sharp.
+TEST_F(DemoRender, PaintsAtTheWindowsOwnPixelsWhenTheStageIsScaled) {
+    SDL_RenderSetLogicalSize(renderer, 320, 240);
+    render(320, 240);
+    EXPECT_EQ(pixel(600, 400), (Rgb{0x1d, 0x2b, 0x3a}));  // the ground fills the window
+    EXPECT_EQ(pixel(80, 160), (Rgb{0x3a, 0x7b, 0xd5}));   // the button's corner, stage (40, 80)
+    EXPECT_EQ(pixel(79, 160), (Rgb{0x1d, 0x2b, 0x3a}));
+    EXPECT_EQ(pixel(80, 159), (Rgb{0x1d, 0x2b, 0x3a}));
+    EXPECT_TRUE(brightPixelIn(104, 180, 220, 224));       // "Count", twice as large
 }
 
 }  // namespace

@@ -1,0 +1,224 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace clave {
+
+// A JSON value that a reader refused; the message starts with its JSON path.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// How deep objects and arrays may nest in a file we read: far more than any
+// of ours needs, and little enough that no walk over the tree runs out of stack.
+inline constexpr int kMaxJsonDepth = 64;
+
+// How the reader looks at the values of one JSON library. Each specialisation
+// gives: Handle; isObject, eachMember(f(key, Handle)), find; isArray, size,
+// eachElement(f(Handle)); string; boolean; wholeNumber (clamped to long long); number.
+template <class Value>
+struct JsonValues;
+
+template <>
+struct JsonValues<nlohmann::json> {
+    using Handle = const nlohmann::json*;
+    static bool isObject(Handle v) { return v->is_object(); }
+    template <class F>
+    static void eachMember(Handle v, F&& f) {
+        for (auto it = v->begin(); it != v->end(); ++it) f(std::string_view(it.key()), &it.value());
+    }
+    static std::optional<Handle> find(Handle v, std::string_view key) {
+        auto it = v->find(key);
+        if (it == v->end()) return std::nullopt;
+        return &it.value();
+    }
+    static bool isArray(Handle v) { return v->is_array(); }
+    static std::size_t size(Handle v) { return v->size(); }
+    template <class F>
+    static void eachElement(Handle v, F&& f) {
+        for (const auto& e : *v) f(&e);
+    }
+    static std::optional<std::string_view> string(Handle v) {
+        if (!v->is_string()) return std::nullopt;
+        return v->get_ref<const std::string&>();
+    }
+    static std::optional<bool> boolean(Handle v) {
+        if (!v->is_boolean()) return std::nullopt;
+        return v->get<bool>();
+    }
+    static std::optional<long long> wholeNumber(Handle v) {
+        if (!v->is_number_integer()) return std::nullopt;
+        constexpr auto kMost = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+        if (v->is_number_unsigned() && v->get<unsigned long long>() > kMost) return std::numeric_limits<long long>::max();
+        return v->get<long long>();
+    }
+    static std::optional<double> number(Handle v) {
+        if (!v->is_number()) return std::nullopt;
+        return v->get<double>();
+    }
+};
+
+// One value of a parsed document and the way down to it, so a complaint can
+// name its JSON path ("/symbols/root/steps"). The path is only spelled out
+// for a complaint; a node lives no longer than the node it came from.
+template <class Value>
+class BasicJsonNode {
+public:
+    using Values = JsonValues<Value>;
+    using Handle = typename Values::Handle;
+
+    explicit BasicJsonNode(Handle value) : value_(value) {}
+
+    Handle handle() const { return value_; }
+    // The key this value has in its object; empty for an array element or the document.
+    std::string_view key() const { return key_; }
+    // The JSON pointer of the value, "/" for the document itself.
+    std::string path() const {
+        std::vector<const BasicJsonNode*> way;
+        for (const BasicJsonNode* n = this; n->parent_ != nullptr; n = n->parent_) way.push_back(n);
+        if (way.empty()) return "/";
+        std::string out;
+        for (auto it = way.rbegin(); it != way.rend(); ++it) {
+            out += '/';
+            if ((*it)->isElement_) {
+                out += std::to_string((*it)->index_);
+                continue;
+            }
+            for (char c : (*it)->key_) out += c == '~' ? "~0" : c == '/' ? "~1" : std::string(1, c);
+        }
+        return out;
+    }
+    // Throws JsonError "<path>: <what>".
+    [[noreturn]] void fail(const std::string& what) const { throw JsonError(path() + ": " + what); }
+
+    bool isObject() const { return Values::isObject(value_); }
+    // An object whose keys are all in `allowed`, each once. The node keeps its
+    // members, so looking them up after costs no walk over the object.
+    void expectObject(std::initializer_list<std::string_view> allowed) const {
+        if (!isObject()) fail("expected an object");
+        kept_ = 0;
+        std::size_t count = 0;
+        unsigned long long seen = 0;  // bit i: allowed key i was there
+        Values::eachMember(value_, [&](std::string_view key, Handle value) {
+            ++count;
+            std::size_t i = 0;
+            for (auto known : allowed) {
+                if (sameKey(known, key)) break;
+                ++i;
+            }
+            if (i == allowed.size()) BasicJsonNode(value, this, key).fail("unknown key");
+            if (i < 64 && (seen >> i & 1) != 0) BasicJsonNode(value, this, key).fail("duplicate key");
+            if (i < 64) seen |= 1ull << i;
+            if (kept_ < members_.size()) members_[kept_++] = {key, value};
+        });
+        membersKept_ = count == kept_;
+    }
+    // Every member in order (repeated keys are the caller's to refuse).
+    template <class F>
+    void eachMember(F&& f) const {
+        if (!isObject()) fail("expected an object");
+        Values::eachMember(value_, [&](std::string_view key, Handle value) { f(BasicJsonNode(value, this, key)); });
+    }
+    // The value under `key`, which the object must have ("missing \"key\"").
+    BasicJsonNode required(std::string_view key) const {
+        auto found = optional(key);
+        if (!found) fail("missing \"" + std::string(key) + "\"");
+        return *found;
+    }
+    // The value under `key`, if the object has one.
+    std::optional<BasicJsonNode> optional(std::string_view key) const {
+        if (membersKept_) {
+            for (std::size_t i = 0; i < kept_; ++i)
+                if (sameKey(members_[i].first, key)) return BasicJsonNode(members_[i].second, this, members_[i].first);
+            return std::nullopt;
+        }
+        if (!isObject()) fail("expected an object");
+        auto found = Values::find(value_, key);
+        if (!found) return std::nullopt;
+        return BasicJsonNode(*found, this, key);
+    }
+
+    bool isArray() const { return Values::isArray(value_); }
+    // An array's size ("expected an array"), and its elements in order.
+    std::size_t arraySize() const {
+        if (!Values::isArray(value_)) fail("expected an array");
+        return Values::size(value_);
+    }
+    template <class F>
+    void eachElement(F&& f) const {
+        if (!Values::isArray(value_)) fail("expected an array");
+        std::size_t i = 0;
+        Values::eachElement(value_, [&](Handle e) { f(BasicJsonNode(e, this, i++)); });
+    }
+
+    bool boolean() const {  // "expected true or false"
+        auto b = Values::boolean(value_);
+        if (!b) fail("expected true or false");
+        return *b;
+    }
+    bool isString() const { return Values::string(value_).has_value(); }
+    std::string text() const {  // "expected a string"
+        auto s = Values::string(value_);
+        if (!s) fail("expected a string");
+        return std::string(*s);
+    }
+    // Any whole number ("expected a whole number"), clamped to the range of long long.
+    long long wholeNumberClamped() const {
+        auto v = Values::wholeNumber(value_);
+        if (!v) fail("expected a whole number");
+        return *v;
+    }
+    // A whole number in low..high: "expected a whole number", "<v> is out of range <low>..<high>".
+    long long integer(long long low, long long high) const {
+        long long v = wholeNumberClamped();
+        if (v < low || v > high)
+            fail(std::to_string(v) + " is out of range " + std::to_string(low) + ".." + std::to_string(high));
+        return v;
+    }
+    bool isNumber() const { return Values::number(value_).has_value(); }
+    double number() const {  // "expected a number", "expected a finite number"
+        auto v = Values::number(value_);
+        if (!v) fail("expected a number");
+        if (!std::isfinite(*v)) fail("expected a finite number");
+        return *v;
+    }
+
+private:
+    // Keys are short and mostly differ in their first letter: that test saves most calls to memcmp.
+    static bool sameKey(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+    }
+
+    BasicJsonNode(Handle value, const BasicJsonNode* parent, std::string_view key)
+        : value_(value), parent_(parent), key_(key) {}
+    BasicJsonNode(Handle value, const BasicJsonNode* parent, std::size_t index)
+        : value_(value), parent_(parent), index_(index), isElement_(true) {}
+
+    Handle value_;
+    const BasicJsonNode* parent_ = nullptr;
+    std::string_view key_;   // in the parent object
+    std::size_t index_ = 0;  // in the parent array
+    bool isElement_ = false;
+    // The members that expectObject saw, when they were few enough to keep.
+    mutable std::array<std::pair<std::string_view, Handle>, 12> members_{};
+    mutable std::size_t kept_ = 0;
+    mutable bool membersKept_ = false;
+};
+
+// The reader over nlohmann's values, as classes get them from a symbol's data.
+using JsonNode = BasicJsonNode<nlohmann::json>;
+
+}  // namespace clave

@@ -1,0 +1,196 @@
+// Key screens drawn by the same painter as the window and the driver's
+// screenshot command, compared with committed images. A screen that differs
+// is written beside the build's tests as <name>-actual.png to look at; with
+// CLAVE_UPDATE_GOLDEN=1 the committed image is replaced instead.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/app_classes.h"
+#include "app/headless_driver.h"
+#include "app/object_paths.h"
+#include "app/screenshot_command.h"
+#include "app/window/cairo_painter.h"
+#include "app/window/stage_size.h"
+#include "lessons/tap_along_root.h"
+#include "platform/device.h"
+#include "runtime/loader.h"
+#include "runtime/movie_source.h"
+#include "runtime/runtime.h"
+
+namespace clave::window {
+namespace {
+
+// The app's classes and a simulated device on a stage, one movie loaded.
+class AppStage {
+public:
+    explicit AppStage(const std::string& movie) {
+        RuntimeOptions options;
+        options.movies = std::make_unique<DirectoryMovieSource>(CLAVE_MOVIES_DIR);
+        runtime_ = std::make_unique<Runtime>(std::move(options));
+        device_ = std::make_unique<platform::Device>(*runtime_);
+        registerAppClasses(runtime_->classes(), *device_);
+        loader_ = std::make_shared<Loader>(*runtime_);
+        loader_->setName("movie");
+        runtime_->stage().root().addChild(loader_);
+        loader_->load(movie);
+        frames(1);
+    }
+    ~AppStage() {
+        runtime_->stage().root().removeChild(loader_.get());
+        loader_.reset();
+        device_.reset();
+    }
+    Runtime& runtime() { return *runtime_; }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) runtime_->stage().frame();
+    }
+    DisplayObject& find(const std::string& path) {
+        std::string error;
+        DisplayObject* found = resolvePath(runtime_->stage().root(), path, error);
+        if (found == nullptr) throw std::runtime_error(error);
+        return *found;
+    }
+    void click(const std::string& path) { runtime_->stage().click(find(path)); }
+    // Plays a tap-along root on to `step`, tapping the notes due on the way.
+    void playTo(int step, const std::vector<std::string>& hits) {
+        auto& root = dynamic_cast<TapAlongRoot&>(find("movie/content"));
+        while (root.currentStep() < step) {
+            frames(1);
+            for (const NoteStep& due : root.schedule()->noteSteps)
+                if (due.step == root.currentStep())
+                    for (const std::string& note : due.notes)
+                        if (std::find(hits.begin(), hits.end(), note) != hits.end()) click("movie/content/" + note);
+        }
+    }
+    std::vector<DrawCommand> drawList() { return buildDrawList(runtime_->stage().root()); }
+
+private:
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<platform::Device> device_;
+    std::shared_ptr<Loader> loader_;
+};
+
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> data;
+};
+
+Pixels pixelsOf(cairo_surface_t* image) {
+    Pixels p{cairo_image_surface_get_width(image), cairo_image_surface_get_height(image), {}};
+    cairo_surface_flush(image);
+    const unsigned char* bytes = cairo_image_surface_get_data(image);
+    int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            std::uint32_t v = 0;
+            std::memcpy(&v, bytes + y * stride + 4 * x, 4);
+            p.data.push_back(v & 0xffffff);
+        }
+    return p;
+}
+
+// How far two pictures differ: the share of pixels off by more than a trace
+// of anti-aliasing, and the mean difference of a colour channel.
+struct Difference {
+    double farPixels = 1;
+    double meanChannel = 255;
+};
+
+Difference compare(const Pixels& a, const Pixels& b) {
+    if (a.width != b.width || a.height != b.height) return {};
+    std::size_t far = 0;
+    double total = 0;
+    for (std::size_t i = 0; i < a.data.size(); ++i) {
+        int most = 0;
+        for (int shift : {0, 8, 16}) {
+            int d = std::abs(static_cast<int>((a.data[i] >> shift) & 0xff) - static_cast<int>((b.data[i] >> shift) & 0xff));
+            total += d;
+            most = std::max(most, d);
+        }
+        if (most > 40) ++far;
+    }
+    double n = static_cast<double>(a.data.size());
+    return {static_cast<double>(far) / n, total / (3 * n)};
+}
+
+void expectLikeGolden(const Surface& actual, const std::string& name) {
+    std::filesystem::path golden = std::filesystem::path(CLAVE_GOLDEN_DIR) / (name + ".png");
+    if (const char* update = std::getenv("CLAVE_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
+        ASSERT_EQ(writePng(actual.get(), golden.string()), "");
+        return;
+    }
+    Surface expected(cairo_image_surface_create_from_png(golden.c_str()));
+    std::filesystem::path written = std::filesystem::path(CLAVE_ACTUAL_DIR) / (name + "-actual.png");
+    if (cairo_surface_status(expected.get()) != CAIRO_STATUS_SUCCESS) {
+        writePng(actual.get(), written.string());
+        FAIL() << "cannot read " << golden << "; this run's picture is " << written;
+    }
+    Difference d = compare(pixelsOf(actual.get()), pixelsOf(expected.get()));
+    bool same = d.farPixels <= 0.001 && d.meanChannel <= 0.5;
+    if (!same) writePng(actual.get(), written.string());
+    EXPECT_TRUE(same) << name << ": " << d.farPixels * 100 << "% of pixels differ, mean channel difference "
+                      << d.meanChannel << "; see " << written;
+}
+
+Surface stageShot(AppStage& stage) {
+    CairoPainter painter(installedFonts());
+    Surface image = painter.render(stage.drawList(), kStageWidth, kStageHeight, kStageWidth, kStageHeight);
+    EXPECT_EQ(painter.error(), "");
+    return image;
+}
+
+// A lesson or drill's own 480 x 320 area at twice its size: the picture also
+// shows that shapes and texts stay sharp when the stage is scaled up.
+Surface movieShot(AppStage& stage) {
+    CairoPainter painter(installedFonts());
+    Surface image = painter.render(stage.drawList(), 480, 320, 960, 640);
+    EXPECT_EQ(painter.error(), "");
+    return image;
+}
+
+TEST(GoldenScreenshots, StartUp) {
+    AppStage stage("inicio");
+    expectLikeGolden(stageShot(stage), "startup");
+}
+
+TEST(GoldenScreenshots, LessonMidRun) {
+    AppStage stage("lecciones/blues1");
+    stage.click("movie/content/button_30");
+    // Row two under way: a plain note and its second note hit, one missed, one hit.
+    stage.playTo(206, {"clip_9", "clip_9_bis", "clip_11", "clip_12_bis"});
+    expectLikeGolden(movieShot(stage), "lesson_mid_run");
+}
+
+TEST(GoldenScreenshots, RhythmDrillMidRun) {
+    AppStage stage("ritmo/bluesrit3");
+    stage.click("movie/content/button_30");
+    stage.playTo(280, {"clip_1", "clip_2", "clip_3", "clip_5", "clip_6", "clip_7", "clip_9"});
+    expectLikeGolden(movieShot(stage), "rhythm_mid_run");
+}
+
+TEST(ScreenshotCommand, WritesTheStageAsAPngAndRefusesAMissingFolder) {
+    AppStage stage("inicio");
+    std::ostringstream out, err;
+    HeadlessDriver driver(stage.runtime(), out, err);
+    addScreenshotCommand(driver, stage.runtime());
+    auto file = std::filesystem::temp_directory_path() / ("clave-shot-" + std::to_string(::getpid()) + ".png");
+    EXPECT_TRUE(driver.execute("screenshot " + file.string(), 1)) << err.str();
+    Surface written(cairo_image_surface_create_from_png(file.c_str()));
+    ASSERT_EQ(cairo_surface_status(written.get()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(compare(pixelsOf(written.get()), pixelsOf(stageShot(stage).get())).farPixels, 0);
+    std::filesystem::remove(file);
+
+    for (const char* bad : {"screenshot /nonexistent/folder/x.png", "screenshot", "screenshot a.jpg", "screenshot a b.png"})
+        EXPECT_FALSE(driver.execute(bad, 2)) << bad;
+    EXPECT_NE(err.str().find("screenshot: there is no folder /nonexistent/folder"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("screenshot takes one file name ending in .png"), std::string::npos) << err.str();
+}
+
+}  // namespace
+}  // namespace clave::window
