@@ -37,12 +37,12 @@ constexpr double kWidth = 480, kHeight = 320;
 constexpr double kBarH = 34;
 // The staff: its top line (F5) at kStaffTop, a half-space of kHalfSpace
 // pixels, room above for four ledger lines; the note clips stand at kNoteX.
-constexpr Staff kStaff{.x = 16, .top = 110.5, .width = 318, .halfSpace = 6.5};
+constexpr Staff kStaff{.x = 16, .top = 114.5, .width = 318, .halfSpace = 6.5};
 constexpr double kNoteX = 210;
 // Opening step: the further clips beside the staff's middle.
 constexpr double kFurtherX = 262, kFurtherPitch = 26;
 // The timer of a con exercise, under the staff.
-constexpr double kTimerX = 60, kTimerY = 185, kTimerW = 260, kTimerH = 5;
+constexpr double kTimerX = 60, kTimerY = 187, kTimerW = 260, kTimerH = 5;
 constexpr int kTimerStages = 6;
 // The note buttons: a grid of seven by four, in question-step order.
 constexpr int kButtonColumns = 7;

@@ -13,7 +13,7 @@ constexpr double kHeadRx = 1.32, kHeadRy = 0.92, kHeadTilt = -20 * std::numbers:
 // What the head reaches left and right of its middle, once tilted.
 constexpr double kHeadHalfWidth = 1.28;
 constexpr double kWholeHalfWidth = 1.55;
-constexpr double kStemLength = 7, kStemWidth = 0.2;
+constexpr double kStemLength = 6.5, kStemWidth = 0.2;
 constexpr double kLineWidth = 0.19;  // staff lines
 constexpr double kLedgerWidth = 0.28;
 constexpr double kLedgerOverhang = 0.6;

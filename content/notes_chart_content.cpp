@@ -48,7 +48,7 @@ constexpr Staff kChartStaff{.x = 6, .top = 84.5, .width = 468, .halfSpace = 6};
 constexpr double kFirstNoteX = 60, kNotePitch = 21.4;
 // The names under the staff, in two rows so that neighbours do not touch.
 constexpr double kNameY = 156, kNameRowH = 16, kNameSize = 11;
-constexpr double kChartH = 210;
+constexpr double kChartH = kPagerY;  // down to the pager, which fills the rest of the movie area
 constexpr const char* kAccent = "#c0392b";
 constexpr const char* kMuted = "#8a8f9c";
 
@@ -87,7 +87,7 @@ void writeLanguageChart(MovieWriter& movie, const MenuTexts& texts) {
     }
 
     ClipWriter& pager = movie.clip(notesPagerId(texts), Pager::kClass, kPagerSteps);
-    pager.shape(Rect{0, 0, kWidth, 100, "#ece7d8"});
+    pager.shape(Rect{0, 0, kWidth, kMovieAreaH - kPagerY, "#ece7d8"});
     for (std::size_t p = 0; p < words.pages.size(); ++p) {
         std::string id = "notes_page_" + std::to_string(p + 1) + tail;
         movie.clip(id, "", 1)

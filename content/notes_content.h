@@ -25,5 +25,6 @@ inline std::string notesChartId(const MenuTexts& texts) { return "notes_chart_" 
 inline std::string notesPagerId(const MenuTexts& texts) { return "notes_pager_" + texts.suffix; }
 // The pager sits under the chart, within the movie area.
 inline constexpr double kPagerY = 214;
+inline constexpr double kMovieAreaH = 320;
 
 }  // namespace clave::content
