@@ -20,6 +20,12 @@ void addDeviceCommands(HeadlessDriver& driver, platform::Device& device) {
                           if (!device.closeShownInterstitial()) return "no interstitial ad is on screen";
                           return "";
                       });
+    driver.addCommand("services", "services close  close the store-services dialog on screen",
+                      [&device](const HeadlessDriver::Args& a) -> std::string {
+                          if (a.size() != 1 || a[0] != "close") return "services takes close";
+                          if (!device.storeServices().closeErrorDialog()) return "no store-services dialog is on screen";
+                          return "";
+                      });
     driver.addCommand("ads", "ads  the banners, interstitial ads and consent form",
                       [&device, &driver](const HeadlessDriver::Args& a) -> std::string {
                           if (!a.empty()) return "ads takes nothing";

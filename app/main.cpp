@@ -114,12 +114,12 @@ int main(int argc, char** argv) {
     loader->setName("movie");
     runtime.stage().root().addChild(loader);
     loader->load(options.movie);
-    if (!options.headless) return clave::window::runWindow(runtime, std::cerr);
+    if (!options.headless) return clave::window::runWindow(runtime, device, std::cerr);
 
     clave::HeadlessDriver driver(runtime, std::cout, std::cerr);
     driver.setEcho(options.echo);
     clave::addDeviceCommands(driver, device);
-    clave::addScreenshotCommand(driver, runtime);
+    clave::addScreenshotCommand(driver, runtime, device);
     if (options.script.empty()) return driver.run(std::cin, false);
     std::ifstream script(options.script);
     if (!script) {

@@ -2,6 +2,7 @@
 
 #include "notes_content.h"
 #include "shell/main_root_names.h"
+#include "shell/screen_sizes.h"
 #include "shell/section_names.h"
 #include "shell/startup_root_names.h"
 #include "shell_layout.h"
@@ -40,12 +41,18 @@ void choiceTitle(MovieWriter& movie, const std::string& id, double width, const 
 // asked in every language, since none is chosen yet.
 void writeChoiceSteps(MovieWriter& movie, ClipWriter& root) {
     constexpr double phoneW = 480;
-    choiceTitle(movie, "size_title", phoneW, "Pantalla \u00B7 Screen \u00B7 Schermo \u00B7 \u00C9cran \u00B7 Tela");
+    // The size choice is still a start-up screen: it fills the start-up movie's
+    // screen, over which the main movie is loaded.
+    const double middle = kStartupScreen.width / 2;
+    movie.clip("startup_ground", "", 1).shape(Rect{0, 0, kStartupScreen.width, kStartupScreen.height, kMenuColor});
+    root.place("startup_ground", "startup_ground", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 0, 0, -1);
+    choiceTitle(movie, "size_title", kStartupScreen.width,
+                "Pantalla \u00B7 Screen \u00B7 Schermo \u00B7 \u00C9cran \u00B7 Tela");
     deviceCard(movie, "size_phone", false, "Teléfono / Phone");
     deviceCard(movie, "size_tablet", true, "Tableta / Tablet");
     root.place("title", "size_title", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 0, 0)
-        .place(Names::kPhoneButton, "size_phone", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 60, 240)
-        .place(Names::kTabletButton, "size_tablet", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 250, 240);
+        .place(Names::kPhoneButton, "size_phone", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, middle - 180, 260)
+        .place(Names::kTabletButton, "size_tablet", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, middle + 10, 260);
     // The tablet's language choice already fills the tablet's screen.
     const ShellLayout& tablet = tabletLayout();
     const std::string languages = "Idioma \u00B7 Language \u00B7 Lingua \u00B7 Langue";
@@ -86,7 +93,7 @@ void writeMenu(MovieWriter& movie, ClipWriter& root, const MenuTexts& texts, con
 std::string mainMovie() {
     MovieWriter movie("main");
     ClipWriter& root = movie.clip("main", Names::kClass, Steps::kLastStep);
-    root.shape({0, 0, 480, 640, kMenuColor});
+    root.shape({0, 0, kPhoneScreen.width, kPhoneScreen.height, kMenuColor});
     writeChoiceSteps(movie, root);
     writeLaunchers(movie, phoneLayout());
     writeLaunchers(movie, tabletLayout());

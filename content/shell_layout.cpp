@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "shell/screen_sizes.h"
+
 namespace clave::content {
 
 const ShellLayout& phoneLayout() {
     static const ShellLayout layout{
-        .id = "phone", .width = 480, .height = 640, .headerHeight = 50,
+        .id = "phone", .width = kPhoneScreen.width, .height = kPhoneScreen.height, .headerHeight = 50,
         .rowY = 56, .rowX = 4, .sectionW = 76, .sectionH = 30, .sectionPitch = 79,
         .listX = 6, .listY = 94, .cellPitchX = 94, .cellPitchY = 29, .openW = 60, .sideW = 28, .controlH = 26,
         .columns = 5,
         .movieX = 0, .movieY = 272,
-        .page = {0, 90, 480, 504, kPageColor},
+        .page = {0, 90, kPhoneScreen.width, 504, kPageColor},
         .barY = 600, .barH = 32, .backW = 96, .openerX = 192, .openerW = 94, .openerPitch = 96,
         .textSize = 12,
     };
@@ -20,12 +22,12 @@ const ShellLayout& phoneLayout() {
 
 const ShellLayout& tabletLayout() {
     static const ShellLayout layout{
-        .id = "tablet", .width = 1024, .height = 768, .headerHeight = 64,
+        .id = "tablet", .width = kTabletScreen.width, .height = kTabletScreen.height, .headerHeight = 64,
         .rowY = 72, .rowX = 16, .sectionW = 160, .sectionH = 40, .sectionPitch = 166,
         .listX = 16, .listY = 128, .cellPitchX = 164, .cellPitchY = 38, .openW = 110, .sideW = 44, .controlH = 34,
         .columns = 3,
         .movieX = 528, .movieY = 128,
-        .page = {0, 120, 1024, 584, kPageColor},
+        .page = {0, 120, kTabletScreen.width, 584, kPageColor},
         .barY = 712, .barH = 40, .backW = 140, .openerX = 600, .openerW = 130, .openerPitch = 140,
         .textSize = 14,
     };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "main_movie.h"
+#include "shell/screen_sizes.h"
 #include "movie_writer.h"
 #include "shell/startup_root_names.h"
 #include "tap_along_pictures.h"
@@ -11,7 +12,7 @@ namespace clave::content {
 
 namespace {
 
-constexpr double kWidth = 1024, kHeight = 768;
+constexpr double kWidth = kStartupScreen.width, kHeight = kStartupScreen.height;
 constexpr const char* kGround = "#1b1f27";
 constexpr const char* kStaffInk = "#4a5366";
 constexpr const char* kGold = "#f0c040";

@@ -16,6 +16,7 @@ struct ConsentRequestSettings {
 struct ConsentError {
     int id = 0;
     std::string message;
+    bool operator==(const ConsentError&) const = default;
 };
 
 struct ConsentUpdateEvent {};

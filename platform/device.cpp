@@ -38,7 +38,8 @@ std::string describeAdState(const Device& device) {
     const AdService& ads = device.ads();
     out << "ad service: set up " << ads.setUps() << ", initialised " << ads.initialisations() << "\n";
     const auto& dialogs = device.storeServices().dialogsShown();
-    out << "store services: result " << device.storeServices().resultCode() << ", dialogs " << dialogs.size() << "\n";
+    out << "store services: result " << device.storeServices().resultCode() << ", dialogs " << dialogs.size()
+        << (device.storeServices().dialogOnScreen() ? ", on screen" : "") << "\n";
     const auto& banners = ads.bannerViews();
     out << "banners made: " << banners.size() << "\n";
     for (std::size_t i = 0; i < banners.size(); ++i) {

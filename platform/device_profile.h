@@ -37,10 +37,12 @@ struct DeviceProfile {
     struct Raise {
         AdOperation operation;
         int call = 1;
+        bool operator==(const Raise&) const = default;
     };
     std::optional<Raise> raise;
 
     Form effectiveForm() const;
+    bool operator==(const DeviceProfile&) const = default;
 
     // Applies "key=value,key=value" settings; on a bad setting returns false
     // with the error set and leaves the profile as it was.

@@ -17,6 +17,15 @@ int StoreServicesCheck::resultCode() const {
 
 bool StoreServicesCheck::isUserResolvableError(int resultCode) const { return resultCode == kUpdateRequired; }
 
-void StoreServicesCheck::showErrorDialog(int resultCode) { dialogs_.push_back(resultCode); }
+void StoreServicesCheck::showErrorDialog(int resultCode) {
+    dialogs_.push_back(resultCode);
+    onScreen_ = resultCode;
+}
+
+bool StoreServicesCheck::closeErrorDialog() {
+    if (!onScreen_) return false;
+    onScreen_.reset();
+    return true;
+}
 
 }  // namespace clave::platform

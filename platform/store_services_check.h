@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace clave::platform {
@@ -18,15 +19,21 @@ public:
 
     int resultCode() const;
     bool isUserResolvableError(int resultCode) const;
-    // The platform's dialog that leads the user to mend the error. The
-    // simulated device only records it.
+    // The platform's dialog that leads the user to mend the error. On the
+    // simulated device it stays on screen until the user closes it, and
+    // mends nothing.
     void showErrorDialog(int resultCode);
+    // The user closes the dialog on screen; false when none is.
+    bool closeErrorDialog();
 
     const std::vector<int>& dialogsShown() const { return dialogs_; }
+    // The result code of the dialog on screen, or none.
+    std::optional<int> dialogOnScreen() const { return onScreen_; }
 
 private:
     std::shared_ptr<DeviceContext> context_;
     std::vector<int> dialogs_;
+    std::optional<int> onScreen_;
 };
 
 }  // namespace clave::platform

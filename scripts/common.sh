@@ -1,9 +1,9 @@
-# Shared by scripts/run and scripts/test: installs what is missing, then builds.
+# Shared by scripts/run, scripts/test and scripts/fuzz: installs what is missing, then builds.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev
-          libcli11-dev pkg-config
+          libcli11-dev pkg-config clang libclang-rt-14-dev
           libsdl2-dev libcairo2-dev fonts-dejavu-core fonts-freefont-ttf)
 
 ensure_packages() {

@@ -8,6 +8,20 @@ MainRoot::MainRoot(const ClipInit& init) : Clip(init) {
     onStep(kTabletLanguageStep, [this] { languageChoiceStep(true); });
 }
 
+std::optional<MainRoot::Layout> MainRoot::layoutAt(int step) {
+    if (step == kPhoneLanguageStep) return Layout::Phone;
+    if (step == kTabletLanguageStep) return Layout::Tablet;
+    std::optional<int> language = languageAt(step);
+    if (!language) return std::nullopt;
+    return step == languageMenuStep(true, *language) ? Layout::Tablet : Layout::Phone;
+}
+
+std::optional<int> MainRoot::languageAt(int step) {
+    for (int language = 0; language < kLanguages; ++language)
+        if (step == languageMenuStep(false, language) || step == languageMenuStep(true, language)) return language;
+    return std::nullopt;
+}
+
 void MainRoot::sizeChoiceStep() {
     stop();
     armSizeButton(kPhoneButton, kPhoneLanguageStep);

@@ -190,10 +190,17 @@ void CairoPainter::paint(cairo_t* cr, const std::vector<DrawCommand>& commands) 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     for (const DrawCommand& c : commands) {
+        // A see-through command is drawn whole, then laid over what is below.
+        bool seeThrough = c.opacity < 1;
+        if (seeThrough) cairo_push_group(cr);
         switch (c.kind) {
             case DrawCommand::Kind::Text: drawText(cr, c); break;
             case DrawCommand::Kind::Line: drawLine(cr, c); break;
             default: drawClosed(cr, c); break;
+        }
+        if (seeThrough) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, std::max(0.0, c.opacity));
         }
     }
 }

@@ -40,6 +40,7 @@ struct DrawCommand {
     Label::Font font = Label::Font::Sans;
     Label::Align align = Label::Align::Left;
     bool bold = false;
+    double opacity = 1;  // below 1, what is beneath shows through
     bool operator==(const DrawCommand&) const = default;
 };
 

@@ -7,6 +7,13 @@ namespace clave::window {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const FontFiles& fonts, int stageWidth, int stageHeight)
     : renderer_(renderer), painter_(fonts), stageWidth_(stageWidth), stageHeight_(stageHeight) {}
 
+void SdlRenderer::setStageSize(int stageWidth, int stageHeight) {
+    if (stageWidth == stageWidth_ && stageHeight == stageHeight_) return;
+    stageWidth_ = stageWidth;
+    stageHeight_ = stageHeight;
+    fresh_ = false;
+}
+
 SdlRenderer::~SdlRenderer() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
 }

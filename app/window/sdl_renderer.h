@@ -24,6 +24,8 @@ public:
     // Clears to black and draws the commands (stage coordinates) in order.
     // What cannot be drawn is left out and named in error() (kept until the next draw).
     void draw(const std::vector<DrawCommand>& commands);
+    // The size of what the commands draw, scaled to fit the viewport.
+    void setStageSize(int stageWidth, int stageHeight);
     const std::string& error() const { return error_; }
 
 private:

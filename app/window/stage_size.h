@@ -2,8 +2,9 @@
 
 namespace clave::window {
 
-// The stage's size as a window or a screenshot shows it: the tablet layout
-// (1024 x 768) fills it and the phone layout (480 x 640) sits at its top left.
+// The whole stage: the largest screen the app is laid out for, the tablet's
+// (the start-up screens' too). The window and the screenshot show the part in
+// use (screen_area.h); pictures of the whole stage use this.
 constexpr int kStageWidth = 1024;
 constexpr int kStageHeight = 768;
 

@@ -230,7 +230,14 @@ TEST_F(AdServiceTest, StoreServicesCheckFollowsTheProfile) {
         StoreServicesCheck& check = device->storeServices();
         EXPECT_EQ(check.resultCode(), c.result);
         EXPECT_EQ(check.isUserResolvableError(check.resultCode()), c.resolvable);
+        EXPECT_FALSE(check.closeErrorDialog());
         check.showErrorDialog(check.resultCode());
+        EXPECT_EQ(check.dialogsShown(), std::vector<int>{c.result});
+        EXPECT_EQ(check.dialogOnScreen(), c.result);
+        // Closing takes it off the screen, and it stays among those shown.
+        EXPECT_TRUE(check.closeErrorDialog());
+        EXPECT_EQ(check.dialogOnScreen(), std::nullopt);
+        EXPECT_FALSE(check.closeErrorDialog());
         EXPECT_EQ(check.dialogsShown(), std::vector<int>{c.result});
     }
 }

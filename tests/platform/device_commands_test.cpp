@@ -55,6 +55,16 @@ TEST_F(DeviceCommandsTest, InterstitialCloseClosesTheAdOnScreen) {
     EXPECT_FALSE(ad->onScreen());
 }
 
+TEST_F(DeviceCommandsTest, ServicesCloseClosesTheStoreServicesDialogOnScreen) {
+    makeDriver("services=resolvable");
+    EXPECT_EQ(run("services close"), "line 1: no store-services dialog is on screen\n");
+    StoreServicesCheck& check = device->storeServices();
+    check.showErrorDialog(check.resultCode());
+    EXPECT_EQ(run("services"), "line 1: services takes close\n");
+    EXPECT_EQ(run("services close"), "");
+    EXPECT_EQ(check.dialogOnScreen(), std::nullopt);
+}
+
 TEST_F(DeviceCommandsTest, AdsPrintsBannersInterstitialsAndConsent) {
     makeDriver("services=resolvable");
     AdService& ads = device->ads();
@@ -79,7 +89,7 @@ TEST_F(DeviceCommandsTest, AdsPrintsBannersInterstitialsAndConsent) {
     EXPECT_EQ(run("ads"), "");
     EXPECT_EQ(out.str(),
               "ad service: set up 1, initialised 1\n"
-              "store services: result 2, dialogs 1\n"
+              "store services: result 2, dialogs 1, on screen\n"
               "banners made: 2\n"
               "  banner 1: shown, placement x 6000 y 4000, unit \"\", loads 1, has an ad\n"
               "  banner 2: hidden, placement centre top, unit \"banner-unit\", loads 0, no ad\n"

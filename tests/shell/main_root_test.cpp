@@ -25,11 +25,16 @@ TEST_P(LanguageChoice, RestsAtTheMenuOfThatLanguageAndLayout) {
     stage.takeLog();
     stage.click(std::string(ShellStage::kMainRoot) + (c.tablet ? "/btn_zoom_tab_esp" : "/btn_zoom_esp"));
     EXPECT_EQ(root.currentStep(), c.tablet ? MainRoot::kTabletLanguageStep : MainRoot::kPhoneLanguageStep);
+    const MainRoot::Layout layout = c.tablet ? MainRoot::Layout::Tablet : MainRoot::Layout::Phone;
+    EXPECT_EQ(MainRoot::layoutAt(root.currentStep()), layout);
+    EXPECT_EQ(MainRoot::languageAt(root.currentStep()), std::nullopt);
     // Only the buttons of the chosen layout are there.
     EXPECT_EQ(stage.find(std::string(ShellStage::kMainRoot) + (c.tablet ? "/btn_esp" : "/btn_esp_bis")), nullptr);
     stage.click(std::string(ShellStage::kMainRoot) + "/" + c.button);
     EXPECT_EQ(root.currentStep(), c.step);
     EXPECT_EQ(MainRoot::languageMenuStep(c.tablet, c.language), c.step);
+    EXPECT_EQ(MainRoot::layoutAt(c.step), layout);
+    EXPECT_EQ(MainRoot::languageAt(c.step), c.language);
     EXPECT_FALSE(root.playing());
     auto& menu = stage.as<MenuClip>(ShellStage::kMenu);
     EXPECT_EQ(menu.className(), "CLIPMENUESP_4");
@@ -53,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{true, 3, "btn_fran_bis", 21, "Clave : apprends la musique"},
                       LanguageCase{true, 4, "btn_port_bis", 26, "Clave: aprenda música"}),
     [](const auto& p) { return std::string(p.param.button); });
+
+TEST(MainRoot, TheSizeChoiceStepAndUnusedStepsTellNoLayout) {
+    for (int step : {MainRoot::kSizeChoiceStep, 4, 7, 27}) {
+        EXPECT_EQ(MainRoot::layoutAt(step), std::nullopt) << step;
+        EXPECT_EQ(MainRoot::languageAt(step), std::nullopt) << step;
+    }
+}
 
 TEST(MainRoot, WaitsAtTheSizeChoiceAndIgnoresButtonsOfTheOtherStep) {
     ShellStage stage;

@@ -20,7 +20,7 @@ const Symbol* symbolOf(const DisplayObject& object) {
 }
 }  // namespace
 
-ShellStage::ShellStage(const std::string& deviceSettings) {
+ShellStage::ShellStage(const std::string& deviceSettings, const std::string& movie) {
     RuntimeOptions options;
     options.movies = std::make_unique<DirectoryMovieSource>(CLAVE_MOVIES_DIR);
     auto opener = std::make_unique<RecordingUrlOpener>();
@@ -35,7 +35,7 @@ ShellStage::ShellStage(const std::string& deviceSettings) {
     auto loader = std::make_shared<Loader>(*runtime_);
     loader->setName("movie");
     runtime_->stage().root().addChild(loader);
-    loader->load("inicio");
+    loader->load(movie);
     frame();
 }
 
@@ -66,7 +66,7 @@ void ShellStage::click(const std::string& path) {
     runtime_->stage().click(*target);
 }
 
-DisplayObject* ShellStage::tapTarget(const std::string& path) {
+Point ShellStage::middleOf(const std::string& path) {
     DisplayObject* object = find(path);
     if (object == nullptr) throw std::runtime_error("nothing at " + path);
     Point at = object->stagePosition();
@@ -74,8 +74,10 @@ DisplayObject* ShellStage::tapTarget(const std::string& path) {
         const Shape& s = symbol->shapes.front();
         at = {at.x + s.x + s.w / 2, at.y + s.y + s.h / 2};
     }
-    return runtime_->stage().hitTest(at);
+    return at;
 }
+
+DisplayObject* ShellStage::tapTarget(const std::string& path) { return runtime_->stage().hitTest(middleOf(path)); }
 
 StartupRoot& ShellStage::startup() { return as<StartupRoot>("movie/content"); }
 

@@ -27,7 +27,8 @@ public:
     static constexpr const char* kMainRoot = "movie/content/main/content";
     static constexpr const char* kMenu = "movie/content/main/content/menu";
 
-    explicit ShellStage(const std::string& deviceSettings = "");
+    // The start-up movie, or another movie file opened alone.
+    explicit ShellStage(const std::string& deviceSettings = "", const std::string& movie = "inicio");
     ~ShellStage();
 
     Runtime& runtime() { return *runtime_; }
@@ -47,6 +48,8 @@ public:
     }
     // A click on the object at `path`; fails the test when there is none.
     void click(const std::string& path);
+    // The stage point at the middle of what `path` draws (its first shape).
+    Point middleOf(const std::string& path);
     // The topmost object that answers a tap at the middle of what `path` draws.
     DisplayObject* tapTarget(const std::string& path);
 

@@ -137,6 +137,19 @@ TEST(CairoPainter, ScalesTheStageToFitTheImageCentredOnBlack) {
     EXPECT_EQ(p.at(250, 100), kBlack);
 }
 
+TEST(CairoPainter, ASeeThroughShapeLetsWhatIsBelowShowThrough) {
+    DrawCommand below = shape(Kind::Rect, 0, 0, 100, 100);
+    below.color = kWhite;
+    DrawCommand veil = shape(Kind::Rect, 0, 0, 50, 100);
+    veil.color = kBlack;
+    veil.opacity = 0.5;
+    Picture p = paint({below, veil});
+    Rgb dimmed = p.at(25, 50);
+    EXPECT_NEAR(dimmed.r, 128, 2);
+    EXPECT_EQ(dimmed.r, dimmed.g);
+    EXPECT_EQ(p.at(75, 50), kWhite);
+}
+
 TEST(CairoPainter, ClipsWhatLiesOutsideTheStage) {
     Picture p = paint({shape(Kind::Rect, -50, 0, 300, 100)}, 300, 200);
     EXPECT_EQ(p.at(20, 100), kBlack);

@@ -18,6 +18,7 @@
 #include "app/window/cairo_painter.h"
 #include "app/window/stage_size.h"
 #include "exercises/note_reading_exercise.h"
+#include "golden_image.h"
 #include "lessons/tap_along_root.h"
 #include "platform/device.h"
 #include "runtime/loader.h"
@@ -48,6 +49,7 @@ public:
         device_.reset();
     }
     Runtime& runtime() { return *runtime_; }
+    platform::Device& device() { return *device_; }
     void frames(int n) {
         for (int i = 0; i < n; ++i) runtime_->stage().frame();
     }
@@ -76,68 +78,6 @@ private:
     std::unique_ptr<platform::Device> device_;
     std::shared_ptr<Loader> loader_;
 };
-
-struct Pixels {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> data;
-};
-
-Pixels pixelsOf(cairo_surface_t* image) {
-    Pixels p{cairo_image_surface_get_width(image), cairo_image_surface_get_height(image), {}};
-    cairo_surface_flush(image);
-    const unsigned char* bytes = cairo_image_surface_get_data(image);
-    int stride = cairo_image_surface_get_stride(image);
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            std::uint32_t v = 0;
-            std::memcpy(&v, bytes + y * stride + 4 * x, 4);
-            p.data.push_back(v & 0xffffff);
-        }
-    return p;
-}
-
-// How far two pictures differ: the share of pixels off by more than a trace
-// of anti-aliasing, and the mean difference of a colour channel.
-struct Difference {
-    double farPixels = 1;
-    double meanChannel = 255;
-};
-
-Difference compare(const Pixels& a, const Pixels& b) {
-    if (a.width != b.width || a.height != b.height) return {};
-    std::size_t far = 0;
-    double total = 0;
-    for (std::size_t i = 0; i < a.data.size(); ++i) {
-        int most = 0;
-        for (int shift : {0, 8, 16}) {
-            int d = std::abs(static_cast<int>((a.data[i] >> shift) & 0xff) - static_cast<int>((b.data[i] >> shift) & 0xff));
-            total += d;
-            most = std::max(most, d);
-        }
-        if (most > 40) ++far;
-    }
-    double n = static_cast<double>(a.data.size());
-    return {static_cast<double>(far) / n, total / (3 * n)};
-}
-
-void expectLikeGolden(const Surface& actual, const std::string& name) {
-    std::filesystem::path golden = std::filesystem::path(CLAVE_GOLDEN_DIR) / (name + ".png");
-    if (const char* update = std::getenv("CLAVE_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
-        ASSERT_EQ(writePng(actual.get(), golden.string()), "");
-        return;
-    }
-    Surface expected(cairo_image_surface_create_from_png(golden.c_str()));
-    std::filesystem::path written = std::filesystem::path(CLAVE_ACTUAL_DIR) / (name + "-actual.png");
-    if (cairo_surface_status(expected.get()) != CAIRO_STATUS_SUCCESS) {
-        writePng(actual.get(), written.string());
-        FAIL() << "cannot read " << golden << "; this run's picture is " << written;
-    }
-    Difference d = compare(pixelsOf(actual.get()), pixelsOf(expected.get()));
-    bool same = d.farPixels <= 0.001 && d.meanChannel <= 0.5;
-    if (!same) writePng(actual.get(), written.string());
-    EXPECT_TRUE(same) << name << ": " << d.farPixels * 100 << "% of pixels differ, mean channel difference "
-                      << d.meanChannel << "; see " << written;
-}
 
 Surface stageShot(AppStage& stage) {
     CairoPainter painter(installedFonts());
@@ -244,7 +184,7 @@ TEST(ScreenshotCommand, WritesTheStageAsAPngAndRefusesAMissingFolder) {
     AppStage stage("inicio");
     std::ostringstream out, err;
     HeadlessDriver driver(stage.runtime(), out, err);
-    addScreenshotCommand(driver, stage.runtime());
+    addScreenshotCommand(driver, stage.runtime(), stage.device());
     auto file = std::filesystem::temp_directory_path() / ("clave-shot-" + std::to_string(::getpid()) + ".png");
     EXPECT_TRUE(driver.execute("screenshot " + file.string(), 1)) << err.str();
     Surface written(cairo_image_surface_create_from_png(file.c_str()));

@@ -1,0 +1,155 @@
+// Movie files: any text is read as the movie "m". A refused file writes one
+// debug line naming it and leaves its loader empty. An accepted one holds
+// what the runtime relies on (a root clip, placements of symbols of the same
+// file within their holder's steps, no clip inside itself, data nested no
+// deeper than the reader allows); it is then loaded, ticked, every object
+// that answers clicks is clicked, and ticked again, with the app's own
+// classes: nothing may crash, every clip shows a step of its own and every
+// placed child belongs to a placement covering its host's step.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app_classes.h"
+#include "fuzz_check.h"
+#include "platform/device.h"
+#include "runtime/clip.h"
+#include "runtime/json_reader.h"
+#include "runtime/loader.h"
+#include "runtime/movie_source.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+constexpr int kTicks = 30;
+constexpr std::size_t kMaxClicks = 64;
+
+// How deeply a value nests (a number or string: 1), found without recursion.
+int depthOf(const nlohmann::json& value) {
+    int deepest = 0;
+    std::vector<std::pair<const nlohmann::json*, int>> stack{{&value, 1}};
+    while (!stack.empty()) {
+        auto [v, depth] = stack.back();
+        stack.pop_back();
+        deepest = std::max(deepest, depth);
+        if (v->is_structured())
+            for (const auto& child : *v) stack.push_back({&child, depth + 1});
+    }
+    return deepest;
+}
+
+void checkDefinition(const clave::MovieDefinition& movie) {
+    const clave::Symbol* root = movie.find(movie.rootSymbol);
+    FUZZ_CHECK(root != nullptr && root->kind == clave::Symbol::Kind::Clip);
+    for (const auto& [id, symbol] : movie.symbols) {
+        FUZZ_CHECK(symbol.steps >= 1);
+        for (const clave::Placement& p : symbol.placements) {
+            FUZZ_CHECK(movie.find(p.symbol) != nullptr);
+            FUZZ_CHECK(1 <= p.from && p.from <= p.to && p.to <= symbol.steps);
+        }
+    }
+    for (const auto& [id, symbol] : movie.symbols) FUZZ_CHECK(depthOf(symbol.data) <= clave::kMaxJsonDepth);
+    // No clip inside itself: the symbols in an order where each comes after
+    // every one it places (an iterative walk, as the chains may be long).
+    std::set<std::string> done, open;
+    for (const auto& [id, unused] : movie.symbols) {
+        std::vector<std::pair<const clave::Symbol*, std::size_t>> stack{{movie.find(id), 0}};
+        while (!stack.empty()) {
+            auto& [symbol, next] = stack.back();
+            if (next == 0) {
+                if (done.count(symbol->id)) { stack.pop_back(); continue; }
+                FUZZ_CHECK(open.insert(symbol->id).second);
+            }
+            if (next < symbol->placements.size()) {
+                const clave::Symbol* child = movie.find(symbol->placements[next++].symbol);
+                if (!done.count(child->id)) stack.push_back({child, 0});
+                continue;
+            }
+            open.erase(symbol->id);
+            done.insert(symbol->id);
+            stack.pop_back();
+        }
+    }
+}
+
+void forEachObject(clave::DisplayObject& object, std::vector<clave::DisplayObject*>& out) {
+    std::vector<clave::DisplayObject*> stack{&object};
+    while (!stack.empty()) {
+        clave::DisplayObject* o = stack.back();
+        stack.pop_back();
+        out.push_back(o);
+        if (o->isContainer())
+            for (const auto& child : static_cast<clave::Container*>(o)->children()) stack.push_back(child.get());
+    }
+}
+
+void checkStage(clave::Container& root) {
+    std::vector<clave::DisplayObject*> objects;
+    forEachObject(root, objects);
+    for (clave::DisplayObject* o : objects) {
+        if (o->kind() != clave::DisplayObject::Kind::Clip) continue;
+        auto* clip = static_cast<clave::Clip*>(o);
+        if (!clip->entered()) continue;
+        FUZZ_CHECK(clip->currentStep() <= clip->totalSteps());
+        for (const auto& child : clip->children()) {
+            if (!child->placed() || clip->symbol() == nullptr) continue;
+            bool covered = false;
+            for (const clave::Placement& p : clip->symbol()->placements)
+                covered |= p.name == child->name() && p.from <= clip->currentStep() && clip->currentStep() <= p.to;
+            FUZZ_CHECK(covered);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto files = std::make_unique<clave::MemoryMovieSource>();
+    files->put("m", std::string(reinterpret_cast<const char*>(data), size));
+    clave::RuntimeOptions options;
+    options.movies = std::move(files);
+    clave::Runtime runtime(std::move(options));
+    auto device = std::make_unique<clave::platform::Device>(runtime);
+    clave::registerAppClasses(runtime.classes(), *device);
+
+    auto movie = runtime.movies().definition("m");
+    auto loader = std::make_shared<clave::Loader>(runtime);
+    loader->setName("movie");
+    runtime.stage().root().addChild(loader);
+    if (movie == nullptr) {
+        const auto lines = runtime.log().lines();
+        FUZZ_CHECK(lines.size() == 1 && lines[0].starts_with("movie m: "));
+        loader->load("m");
+        runtime.stage().frame();
+        FUZZ_CHECK(loader->content() == nullptr);
+        FUZZ_CHECK(runtime.log().lines().size() == 2 && runtime.log().lines()[1] == lines[0]);
+        runtime.stage().root().removeChild(loader.get());
+        return 0;
+    }
+    checkDefinition(*movie);
+    loader->load("m");
+    for (int i = 0; i < kTicks; ++i) runtime.stage().frame();
+    checkStage(runtime.stage().root());
+
+    std::vector<clave::DisplayObject*> objects;
+    forEachObject(runtime.stage().root(), objects);
+    std::vector<std::shared_ptr<clave::DisplayObject>> clickable;
+    for (clave::DisplayObject* o : objects)
+        if (o->handlerCount() > 0 && clickable.size() < kMaxClicks) clickable.push_back(o->shared_from_this());
+    for (const auto& o : clickable) {
+        if (o->onStage()) runtime.stage().click(*o);
+        runtime.stage().frame();
+    }
+    for (int i = 0; i < kTicks; ++i) runtime.stage().frame();
+    checkStage(runtime.stage().root());
+
+    // Clips go before the device whose services their handlers reach.
+    runtime.stage().root().removeChild(loader.get());
+    loader.reset();
+    device.reset();
+    return 0;
+}
