@@ -27,14 +27,14 @@ void deviceCard(MovieWriter& movie, const std::string& id, bool tablet, const st
                 .bold = true});
 }
 
-// The title of a choice step, centred on a screen `width` wide.
-void choiceTitle(MovieWriter& movie, const std::string& id, double width, const std::string& subtitle) {
+// The title of a choice step, centred on a screen `width` wide, `top` down.
+void choiceTitle(MovieWriter& movie, const std::string& id, double width, double top, const std::string& subtitle) {
     movie.clip(id, "", 1)
-        .label({.x = width / 2 - 86, .y = 66, .text = "\U0001D11E", .size = 72, .color = kHeadingColor,
+        .label({.x = width / 2 - 86, .y = top, .text = "\U0001D11E", .size = 72, .color = kHeadingColor,
                 .font = Font::Music})
-        .label({.x = width / 2 + 20, .y = 92, .text = "Clave", .size = 40, .color = "#ffffff", .align = Align::Center,
+        .label({.x = width / 2 + 20, .y = top + 26, .text = "Clave", .size = 40, .color = "#ffffff", .align = Align::Center,
                 .bold = true})
-        .label({.x = width / 2, .y = 170, .text = subtitle, .size = 16, .color = kMutedText, .align = Align::Center});
+        .label({.x = width / 2, .y = top + 104, .text = subtitle, .size = 16, .color = kMutedText, .align = Align::Center});
 }
 
 // The main root's steps 1 to 3: the layout choice, then the language, each
@@ -46,18 +46,18 @@ void writeChoiceSteps(MovieWriter& movie, ClipWriter& root) {
     const double middle = kStartupScreen.width / 2;
     movie.clip("startup_ground", "", 1).shape(Rect{0, 0, kStartupScreen.width, kStartupScreen.height, kMenuColor});
     root.place("startup_ground", "startup_ground", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 0, 0, -1);
-    choiceTitle(movie, "size_title", kStartupScreen.width,
+    choiceTitle(movie, "size_title", kStartupScreen.width, 150,
                 "Pantalla \u00B7 Screen \u00B7 Schermo \u00B7 \u00C9cran \u00B7 Tela");
     deviceCard(movie, "size_phone", false, "Teléfono / Phone");
     deviceCard(movie, "size_tablet", true, "Tableta / Tablet");
     root.place("title", "size_title", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, 0, 0)
-        .place(Names::kPhoneButton, "size_phone", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, middle - 180, 260)
-        .place(Names::kTabletButton, "size_tablet", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, middle + 10, 260);
+        .place(Names::kPhoneButton, "size_phone", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, middle - 180, 344)
+        .place(Names::kTabletButton, "size_tablet", Steps::kSizeChoiceStep, Steps::kSizeChoiceStep, middle + 10, 344);
     // The tablet's language choice already fills the tablet's screen.
     const ShellLayout& tablet = tabletLayout();
     const std::string languages = "Idioma \u00B7 Language \u00B7 Lingua \u00B7 Langue";
-    choiceTitle(movie, "choice_title", phoneW, languages);
-    choiceTitle(movie, "choice_title_tablet", tablet.width, languages);
+    choiceTitle(movie, "choice_title", phoneW, 66, languages);
+    choiceTitle(movie, "choice_title_tablet", tablet.width, 110, languages);
     root.place("title", "choice_title", Steps::kPhoneLanguageStep, Steps::kPhoneLanguageStep, 0, 0)
         .place("title", "choice_title_tablet", Steps::kTabletLanguageStep, Steps::kTabletLanguageStep, 0, 0);
     movie.clip("tablet_ground", "", 1).shape(Rect{0, 0, tablet.width, tablet.height, kMenuColor});
@@ -75,7 +75,7 @@ void writeChoiceSteps(MovieWriter& movie, ClipWriter& root) {
         root.place(Names::languageButton(false, language), symbol, Steps::kPhoneLanguageStep, Steps::kPhoneLanguageStep,
                    (phoneW - buttonW) / 2, y);
         root.place(Names::languageButton(true, language), symbol, Steps::kTabletLanguageStep,
-                   Steps::kTabletLanguageStep, (tablet.width - buttonW) / 2, y);
+                   Steps::kTabletLanguageStep, (tablet.width - buttonW) / 2, y + 44);
     }
 }
 
