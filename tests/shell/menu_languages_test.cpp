@@ -46,6 +46,16 @@ Screens walk(bool tablet, int language) {
         record(std::string("list ") + section);
         stage.click(at(std::string(section) + "/btn_regresar"));
     }
+    // A lesson and a drill, over their sections' lists.
+    for (const auto& [section, launcher] : {std::pair{"rock", "lecc1"}, std::pair{"ritmo", "rit16"}}) {
+        const std::string path = at(std::string(section) + "/" + launcher);
+        stage.click(at(std::string(section) + "/btn_funk"));
+        stage.click(path + "/btn_funk_jalar");
+        stage.frames(3);
+        record(std::string("movie of ") + section);
+        stage.click(path + "/btn_remove_child");
+        stage.click(at(std::string(section) + "/btn_regresar"));
+    }
     for (const auto& [panel, opener, closer] :
          {std::tuple{"instrucciones", "button_15", "button_14"}, std::tuple{"mas_cosas", "btn_mas_jalar", "btn_mas_cerrar"},
           std::tuple{"mas", "button_15", "button_14"}}) {
@@ -86,11 +96,13 @@ Screens walk(bool tablet, int language) {
 }
 
 // Texts of no language: numbers and signs, the styles' names, this app's
-// and the linked apps' names and initials.
+// and the linked apps' names and initials. The lesson and drill movies serve
+// every menu language: their titles are a sign, the style and the number.
 bool languageFree(const std::string& text) {
     static const std::regex kFree{
         R"([^A-Za-z]*|[A-Z]|Clave|Rock|Blues|Funk|(Rock|Blues) [0-9]+|Brisquel|Corvantis|Dravemont|Esquiron|Galvestry|Hollimarch|Jentaplo)"};
-    return std::regex_match(text, kFree);
+    static const std::regex kMovieTitle{"(\u266B|\u2669) (Rock|Blues|Funk|Latin) [0-9]+"};
+    return std::regex_match(text, kFree) || std::regex_match(text, kMovieTitle);
 }
 const std::regex kSolfegeName{"(Do|Re|Mi|Fa|Sol|La|Si)(\u266F|\u266D)?[0-9]"};
 const std::regex kLetterName{"[A-G](\u266F|\u266D)?[0-9]"};
