@@ -40,7 +40,7 @@ constexpr double kBarH = 34;
 constexpr Staff kStaff{.x = 16, .top = 114.5, .width = 318, .halfSpace = 6.5};
 constexpr double kNoteX = 210;
 // Opening step: the further clips beside the staff's middle.
-constexpr double kFurtherX = 262, kFurtherPitch = 26;
+constexpr double kFurtherX = 200, kFurtherPitch = 46;
 // The timer of a con exercise, under the staff.
 constexpr double kTimerX = 60, kTimerY = 187, kTimerW = 260, kTimerH = 5;
 constexpr int kTimerStages = 6;
