@@ -81,7 +81,10 @@ void HeadlessDriver::addBuiltInCommands() {
         long long n = 1;
         if (a.size() > 1 || (a.size() == 1 && (!parseNumber(a[0], n) || n < 1 || n > 1000000)))
             return "tick takes one whole number from 1 to 1000000";
-        for (long long i = 0; i < n; ++i) runtime_.stage().frame();
+        for (long long i = 0; i < n; ++i) {
+            runtime_.stage().frame();
+            if (afterTick_) afterTick_();
+        }
         return "";
     });
     addCommand("click", "click PATH  click that object; the click bubbles to its hosts", [this](const Args& a) {

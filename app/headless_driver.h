@@ -22,6 +22,8 @@ public:
 
     void addCommand(const std::string& name, const std::string& usage, Command command);
     void setEcho(bool echo) { echo_ = echo; }
+    // Called after each tick the driver runs (the offline audio renders there).
+    void setAfterTick(std::function<void()> afterTick) { afterTick_ = std::move(afterTick); }
 
     // Runs every line; with stopOnError the first bad line ends the run.
     // Returns the exit status: 0, or 2 after a bad line when stopOnError.
@@ -50,6 +52,7 @@ private:
     std::map<std::string, Entry> commands_;
     bool echo_ = false;
     bool quit_ = false;
+    std::function<void()> afterTick_;
 };
 
 // "step 3/10 playing" and the like: one line on an object's own state.

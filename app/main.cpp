@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app_classes.h"
+#include "audio/offline_audio.h"
+#include "audio/sound_font.h"
 #include "browser_url_opener.h"
 #include "device_commands.h"
 #include "headless_driver.h"
@@ -25,6 +27,7 @@ namespace {
 
 struct Options {
     std::string script;
+    std::string audioOut;
     std::string movie = clave::StartupRootNames::kStartupMovie;
     std::string moviesDir = CLAVE_MOVIES_DIR;
     std::uint64_t seed = 1;
@@ -68,6 +71,10 @@ void addOptions(CLI::App& app, Options& options) {
         ->expected(1)
         ->trigger_on_parse();
     app.add_flag("--echo", options.echo, "print each command as \"> command\" before its output (with --headless)");
+    app.add_option("--audio-out", options.audioOut,
+                   "render what the window's audio would play into a WAV file (with --headless): 2,000 frames "
+                   "after each tick, 16-bit stereo at 48 kHz")
+        ->option_text("FILE.wav");
     app.footer(clave::platform::DeviceProfile::usage());
 }
 
@@ -85,8 +92,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
         std::cerr << "clave: " << e.what() << "\nRun with --help for the options.\n";
         return 2;
     }
-    if (!options.headless && (options.echo || !options.script.empty())) {
-        std::cerr << "clave: --script and --echo drive the headless driver: add --headless\n";
+    if (!options.headless && (options.echo || !options.script.empty() || !options.audioOut.empty())) {
+        std::cerr << "clave: --script, --echo and --audio-out drive the headless driver: add --headless\n";
         return 2;
     }
     return std::nullopt;
@@ -120,11 +127,32 @@ int main(int argc, char** argv) {
     driver.setEcho(options.echo);
     clave::addDeviceCommands(driver, device);
     clave::addScreenshotCommand(driver, runtime, device);
-    if (options.script.empty()) return driver.run(std::cin, false);
-    std::ifstream script(options.script);
-    if (!script) {
-        std::cerr << "cannot read the script " << options.script << "\n";
-        return 2;
+    std::unique_ptr<clave::audio::OfflineAudio> audio;
+    if (!options.audioOut.empty()) {
+        audio = std::make_unique<clave::audio::OfflineAudio>(runtime.mixer(), runtime.stage(), options.audioOut,
+                                                             clave::audio::kSoundFontPath);
+        if (!audio->good()) {
+            std::cerr << "clave: cannot write " << options.audioOut << "\n";
+            return 2;
+        }
+        if (!audio->soundFontError().empty())
+            runtime.log().write("audio: " + audio->soundFontError() + "; sounds are plain tones");
+        driver.setAfterTick([&audio] { audio->afterTick(); });
     }
-    return driver.run(script, true);
+    int status = 0;
+    if (options.script.empty()) {
+        status = driver.run(std::cin, false);
+    } else {
+        std::ifstream script(options.script);
+        if (!script) {
+            std::cerr << "cannot read the script " << options.script << "\n";
+            return 2;
+        }
+        status = driver.run(script, true);
+    }
+    if (audio != nullptr && !audio->close()) {
+        std::cerr << "clave: cannot write " << options.audioOut << "\n";
+        return 1;
+    }
+    return status;
 }

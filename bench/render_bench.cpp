@@ -55,11 +55,6 @@ struct Screen {
         if (object != nullptr) runtime->stage().click(*object);
         return object != nullptr;
     }
-    bool tap(double x, double y) {
-        DisplayObject* object = runtime->stage().hitTest({x, y});
-        if (object != nullptr) runtime->stage().click(*object);
-        return object != nullptr;
-    }
 };
 
 // A playing screen's picture of two successive ticks, so that each draw paints anew.
@@ -116,18 +111,35 @@ void BM_PaintRhythmDrillMidRun(benchmark::State& state) {
     });
 }
 
+// The tablet menu in Portuguese, as a user reaches it.
+bool openTabletMenu(Screen& s) {
+    if (!s.click("movie/content/button_1")) return false;
+    s.frames(3);
+    bool chosen = s.click("movie/content/main/content/btn_zoom_tab_esp") && s.click("movie/content/main/content/btn_port_bis");
+    s.frames(1);
+    return chosen;
+}
+
 // The tablet menu with a rhythm drill playing in it: menu, section, list, drill.
 void BM_PaintTabletMenuWithDrill(benchmark::State& state) {
     paintScreen(state, "inicio", [](Screen& s) {
-        if (!s.click("movie/content/button_1")) return false;
+        const std::string section = "movie/content/main/content/menu/ritmo/";
+        bool opened = openTabletMenu(s) && s.click(section + "btn_funk") && s.click(section + "rit16/btn_funk_jalar");
         s.frames(3);
-        if (!s.click("movie/content/main/content/btn_zoom_tab_esp")) return false;
-        if (!s.click("movie/content/main/content/btn_port_bis")) return false;
-        s.frames(1);
-        bool opened = s.tap(760, 92) && s.tap(71, 335);
-        s.frames(3);
-        opened = opened && s.tap(598, 418);
+        opened = opened && s.click(section + "rit16/loader_funk_16/content/button_30");
         s.frames(150);
+        return opened;
+    });
+}
+
+// The tablet's notes section with the notes chart open.
+void BM_PaintTabletNotesChart(benchmark::State& state) {
+    paintScreen(state, "inicio", [](Screen& s) {
+        const std::string section = "movie/content/main/content/menu/notas/";
+        bool opened = openTabletMenu(s) && s.click(section + "btn_notas");
+        s.frames(2);
+        opened = opened && s.click(section + "tabla/btn_notas_jalar");
+        s.frames(3);
         return opened;
     });
 }
@@ -136,6 +148,7 @@ BENCHMARK(BM_PaintStartUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintLessonMidRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintRhythmDrillMidRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintTabletMenuWithDrill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintTabletNotesChart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace clave::window

@@ -5,6 +5,7 @@
 
 #include "exercises/exercise_table.h"
 #include "exercises/note_reading_names.h"
+#include "grooves.h"
 #include "notation.h"
 #include "notes_content.h"
 
@@ -29,7 +30,7 @@ static_assert(kSinPickerSteps > Pickers::kJumpStep && kConPickerSteps > Pickers:
 constexpr int kErrorClipSteps = 15;
 static_assert(kErrorClipSteps > Pickers::kJumpStep);
 constexpr int kAnswerRunFirst = Steps::kAnswerRunStep, kAnswerRunLast = Pickers::kJumpStep;
-constexpr int kAnswerSoundTicks = 8;
+constexpr int kAnswerSoundTicks = 24;  // a second: the piano note rings out
 // A con note clip's entry run, until its time-out step.
 constexpr int kEntryRunFirst = Steps::kEntryRunStep, kTimeOutStep = Pickers::kTimeOutStep;
 
@@ -62,10 +63,11 @@ std::string pickerSymbol(MovieWriter& movie, const std::string& picker, const st
     std::string id = "note_" + picker + "_" + note;
     bool con = picker == kConPicker;
     ClipWriter& clip = movie.clip(id, picker, con ? kConPickerSteps : kSinPickerSteps);
-    drawNote(clip, note, kStaff.halfSpace, NoteValue::Quarter, kInk);
+    drawNote(clip, note, kStaff.halfSpace, StaffNote::Quarter, kInk);
     // The answer run lights the note up and sounds it.
     clip.place("acierto", "answer_light", kAnswerRunFirst, kAnswerRunLast, 0, 0)
         .sound(kAnswerRunFirst, "nota_" + note, kAnswerSoundTicks);
+    movie.music("nota_" + note, pianoNote(note, kAnswerSoundTicks));
     // The entry run shows the time left, shrinking towards the time-out.
     if (con) {
         int stageSteps = (kTimeOutStep - kEntryRunFirst) / kTimerStages;
@@ -164,7 +166,7 @@ void writeExercise(MovieWriter& movie, const ExerciseClass& exercise, const Menu
     for (const std::string& further : exercise.furtherClips) {
         std::string note = further.substr(std::string("clip_").size());
         std::string id = "further_" + note;
-        drawNote(movie.clip(id, "", 1), note, kStaff.halfSpace, NoteValue::Quarter, "#b9bcc4");
+        drawNote(movie.clip(id, "", 1), note, kStaff.halfSpace, StaffNote::Quarter, "#b9bcc4");
         clip.place(further, id, Steps::kOpeningStep, Steps::kOpeningStep, furtherX, kStaff.noteY(note));
         furtherX += kFurtherPitch;
     }

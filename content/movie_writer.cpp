@@ -1,11 +1,16 @@
 #include "movie_writer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/number_text.h"
 
 namespace clave::content {
 
 namespace {
 Json number(double value) { return numberJson<Json>(value); }
+// Steps of music to a thousandth (a fiftieth of a millisecond), so triplets stay short.
+Json steps(double value) { return number(std::round(value * 1000) / 1000); }
 Json box(const char* type, double x, double y, double w, double h) {
     Json j;
     if (type != nullptr) j["type"] = type;
@@ -151,6 +156,24 @@ void MovieWriter::text(const std::string& id, double width, double height, doubl
         Json{{"kind", "text"}, {"width", number(width)}, {"height", number(height)}, {"size", number(size)}, {"text", text}};
 }
 
+void MovieWriter::music(const std::string& sound, const Music& music) {
+    // One track per instrument, in the order they first play; each note
+    // [step, key, velocity, length], steps from the sound's start.
+    Json tracks = Json::array();
+    std::vector<int> order;
+    for (const NoteEvent& note : music.notes) {
+        auto at = std::find(order.begin(), order.end(), note.instrument);
+        if (at == order.end()) {
+            order.push_back(note.instrument);
+            tracks.push_back(Json{{"instrument", note.instrument}, {"notes", Json::array()}});
+            at = order.end() - 1;
+        }
+        tracks[static_cast<std::size_t>(at - order.begin())]["notes"].push_back(
+            Json::array({steps(note.at), note.key, note.velocity, steps(note.length)}));
+    }
+    music_[sound] = std::move(tracks);
+}
+
 std::string MovieWriter::render() const {
     Json movie{{"format", 1}, {"root", root_}};
     Json symbols = Json::object();
@@ -159,6 +182,7 @@ std::string MovieWriter::render() const {
         else symbols[id] = others_.at(id);
     }
     movie["symbols"] = std::move(symbols);
+    if (!music_.empty()) movie["music"] = music_;
     std::string out;
     renderJson(movie, 0, out);
     return out + "\n";

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/music.h"
+
 namespace clave::content {
 
 using Json = nlohmann::ordered_json;
@@ -105,6 +107,9 @@ public:
     void button(const std::string& id, const std::vector<Rect>& shapes, const std::vector<Caption>& captions = {});
     void button(const std::string& id, const std::vector<Drawing>& shapes, const std::vector<Caption>& captions = {});
     void text(const std::string& id, double width, double height, double size, const std::string& text);
+    // The music that a sound of this name plays in this movie; written once
+    // for each name, by instrument.
+    void music(const std::string& sound, const Music& music);
 
     // The file's text, exactly as it is written to disk.
     std::string render() const;
@@ -114,6 +119,7 @@ private:
     std::vector<std::string> order_;
     std::map<std::string, ClipWriter> clips_;
     std::map<std::string, Json> others_;
+    Json music_ = Json::object();
 };
 
 }  // namespace clave::content

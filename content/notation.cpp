@@ -84,10 +84,10 @@ void drawStaff(ClipWriter& clip, const Staff& staff, const std::string& ink) {
                 .size = kClefSize * hs, .color = ink, .font = Font::Music});
 }
 
-void drawNote(ClipWriter& clip, std::string_view note, double hs, NoteValue value, const std::string& ink, double x0,
+void drawNote(ClipWriter& clip, std::string_view note, double hs, StaffNote value, const std::string& ink, double x0,
               double y0) {
     const int index = diatonicIndex(note);
-    const double ledgerHalf = (value == NoteValue::Whole ? kWholeHalfWidth : kHeadHalfWidth) * hs + kLedgerOverhang * hs;
+    const double ledgerHalf = (value == StaffNote::Whole ? kWholeHalfWidth : kHeadHalfWidth) * hs + kLedgerOverhang * hs;
     auto ledgerAt = [&](int ledger) {
         double y = y0 + hs * (index - ledger);
         clip.shape(Line{x0 - ledgerHalf, y, x0 + ledgerHalf, y, kLedgerWidth * hs, ink});
@@ -95,7 +95,7 @@ void drawNote(ClipWriter& clip, std::string_view note, double hs, NoteValue valu
     for (int ledger = kTopLineIndex + 2; ledger <= index; ledger += 2) ledgerAt(ledger);
     for (int ledger = kBottomLineIndex - 2; ledger >= index; ledger -= 2) ledgerAt(ledger);
 
-    if (value == NoteValue::Whole) {
+    if (value == StaffNote::Whole) {
         // An open head, wide and thick at its sides: the outer edge one way
         // round, the hole the other way, so the staff shows through the hole.
         auto ring = scaled(ellipsePoints(kWholeHalfWidth, 1.0, -0.12), hs, x0, y0);

@@ -30,7 +30,7 @@ struct Staff {
 // The five lines and the treble clef at their left end.
 void drawStaff(ClipWriter& clip, const Staff& staff, const std::string& ink);
 
-enum class NoteValue {
+enum class StaffNote {
     Quarter,  // a filled head with its stem
     Whole,    // an open head, no stem
 };
@@ -38,7 +38,7 @@ enum class NoteValue {
 // A note drawn around the middle of its head, at x, y in the clip: the
 // ledger lines it needs, the head, the stem (up below the middle line, down
 // from it on), and a sharp or flat at full size before the head.
-void drawNote(ClipWriter& clip, std::string_view note, double halfSpace, NoteValue value, const std::string& ink,
+void drawNote(ClipWriter& clip, std::string_view note, double halfSpace, StaffNote value, const std::string& ink,
               double x = 0, double y = 0);
 // The head alone, filled: to light a note up over its drawing.
 void drawNoteHead(ClipWriter& clip, double halfSpace, const std::string& color);

@@ -1,6 +1,7 @@
 // The notes chart and the notes pager, shown by the notes chart launcher.
 #include <array>
 
+#include "grooves.h"
 #include "notation.h"
 #include "notes_content.h"
 #include "shell/notes_chart_names.h"
@@ -17,6 +18,7 @@ constexpr int kPagerSteps = Pages::kRemovalStep;
 constexpr double kWidth = 480;
 constexpr const char* kPaper = "#fbfaf5";
 constexpr const char* kInk = "#1d2230";
+constexpr int kNoteSoundTicks = 12;  // half a second of piano
 
 struct ChartNote {
     const char* name;  // the note the segment shows and sounds
@@ -72,18 +74,19 @@ void writeLanguageChart(MovieWriter& movie, const MenuTexts& texts) {
                      std::vector<Drawing>{Rect{-kNotePitch / 2, -y + 24, kNotePitch, nameY + kNameRowH - 24, kNoFill}},
                      {{.x = 0, .y = nameY - y, .text = name, .size = kNameSize, .color = kInk, .align = Align::Center}});
         chart.place(segment.button, key, 1, kChartSteps, x, y);
-        drawNote(chart, note.name, kChartStaff.halfSpace, NoteValue::Whole, kInk, x, y);
+        drawNote(chart, note.name, kChartStaff.halfSpace, StaffNote::Whole, kInk, x, y);
         // What the segment shows: its note lit up and its name, large; it
         // sounds at the segment's first step.
         std::string shown = std::string("chart_note_") + note.name + tail;
         ClipWriter& lit = movie.clip(shown, "", 1);
-        drawNote(lit, note.name, kChartStaff.halfSpace, NoteValue::Whole, kAccent);
+        drawNote(lit, note.name, kChartStaff.halfSpace, StaffNote::Whole, kAccent);
         lit.shape(RoundRect{-kNotePitch * 0.85, nameY - y - 2, kNotePitch * 1.7, kNameRowH, 5, kAccent})
             .label({.x = 0, .y = nameY - y, .text = name, .size = kNameSize, .color = "#ffffff", .align = Align::Center,
                     .bold = true})
             .label({.x = 12 - x, .y = 28 - y, .text = name, .size = 24, .color = kAccent, .bold = true});
         chart.place("nota", shown, segment.firstStep, segment.restStep, x, y)
-            .sound(segment.firstStep, std::string("nota_") + note.name, 8);
+            .sound(segment.firstStep, std::string("nota_") + note.name, kNoteSoundTicks);
+        movie.music(std::string("nota_") + note.name, pianoNote(note.name, kNoteSoundTicks));
     }
 
     ClipWriter& pager = movie.clip(notesPagerId(texts), Pager::kClass, kPagerSteps);

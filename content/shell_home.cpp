@@ -29,7 +29,7 @@ void drawHome(ClipWriter& clip, const MenuTexts& texts, const ShellLayout& layou
     const char* colors[] = {kRockColor, kBluesColor, kFunkColor, kLatinColor, kRhythmColor, kNotesColor};
     const double first = staff.x + 96, pitch = (staff.width - 96 - 30) / 5;
     for (int i = 0; i < 6; ++i)
-        drawNote(clip, notes[i], hs, NoteValue::Quarter, colors[i], first + pitch * i, staff.noteY(notes[i]));
+        drawNote(clip, notes[i], hs, StaffNote::Quarter, colors[i], first + pitch * i, staff.noteY(notes[i]));
 
     const double mid = x0 + w / 2, text = 14;
     double y = staff.top + 8 * hs + 34;

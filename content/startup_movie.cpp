@@ -6,7 +6,7 @@
 #include "shell/screen_sizes.h"
 #include "movie_writer.h"
 #include "shell/startup_root_names.h"
-#include "tap_along_pictures.h"
+#include "notation_drawings.h"
 
 namespace clave::content {
 
@@ -31,8 +31,10 @@ void drawStaff(ClipWriter& splash, double top) {
     constexpr Note kNotes[] = {{190, 8, NoteValue::Quarter}, {290, 7, NoteValue::Quarter}, {370, 6, NoteValue::Half},
                                {480, 5, NoteValue::Eighth},  {545, 4, NoteValue::Eighth},  {630, 3, NoteValue::Quarter},
                                {710, 4, NoteValue::Quarter}, {800, 2, NoteValue::Half}};
+    // As engraved: a note on the middle line or above it has its stem down.
     for (const Note& n : kNotes)
-        drawAll(splash, noteDrawing(n.value, n.x, top + kSpace / 2 * n.halfSpaces, 2.3, "#d8dce4"));
+        drawAll(splash, noteDrawing(n.value, n.x, top + kSpace / 2 * n.halfSpaces, 2.3, "#d8dce4",
+                                    n.halfSpaces <= 4 ? Stem::Down : Stem::Up));
     splash.shape(Line{kWidth - 66, top, kWidth - 66, top + 4 * kSpace, 2, kStaffInk});
     splash.shape(Line{kWidth - 60, top, kWidth - 60, top + 4 * kSpace, 5, kStaffInk});
 }

@@ -7,12 +7,13 @@
 #include <span>
 #include <stdexcept>
 
+#include "grooves.h"
 #include "lesson_tables.h"
 #include "lessons/tap_along_names.h"
 #include "movie_writer.h"
 #include "rhythm/rhythm_rows.h"
 #include "shell/launcher_names.h"
-#include "tap_along_pictures.h"
+#include "notation_drawings.h"
 
 namespace clave::content {
 
@@ -23,7 +24,7 @@ using Names = TapAlongNames;
 using Pause = PauseControlSteps;
 
 constexpr int kBackingStep = Steps::kFirstPlayingStep;
-constexpr int kCueTicks = 6;
+constexpr int kHitSoundTicks = 12;
 // The "now" mark moves every other step: twelve times a second.
 constexpr int kMarkStride = 2;
 
@@ -31,6 +32,7 @@ constexpr const char* kGround = "#1b1f27";
 constexpr const char* kPaper = "#f4efe4";
 constexpr const char* kInk = "#23211e";
 constexpr const char* kDimInk = "#aaa397";
+constexpr const char* kCountInk = "#9a9488";
 constexpr const char* kSilentInk = "#8f897e";  // a plain note that never answers
 constexpr const char* kHitColor = "#2e9e5b";
 constexpr const char* kMarkColor = "#e8702a";
@@ -46,9 +48,10 @@ struct Look {
     double nextLine;     // of the row after it (lessons)
     double scale;        // of the notes
     bool ringHits;       // a ring round a hit note; else a dot under it, where notes stand close
+    double tapTop;       // how far above its head a note takes taps: up its stem, where no second note sits
 };
 Look lookOf(TapAlongKind kind) {
-    return kind == TapAlongKind::Lesson ? Look{128, 220, 1.25, true} : Look{160, 0, 1.0, false};
+    return kind == TapAlongKind::Lesson ? Look{128, 220, 1.25, true, 8} : Look{160, 0, 1.0, false, 34};
 }
 
 bool isSecondNote(const std::string& name) { return name.ends_with("bis"); }
@@ -97,10 +100,11 @@ void writeNoteSymbols(MovieWriter& movie, const Notation& notation, const Look& 
     for (NoteValue value : used) {
         std::string name = symbolFor(value);
         ClipWriter& note = movie.clip(name + "_note", Names::kNoteClass, Steps::kHitStep);
-        // Where it takes taps: around its head and the foot of its stem.
-        note.shape(Rect{-boxWidth / 2, -8 * scale, boxWidth, 18 * scale, kNoFill});
+        // Where it takes taps: across its column, round its head and up its stem.
+        note.shape(Rect{-boxWidth / 2, -look.tapTop * scale, boxWidth, (look.tapTop + 10) * scale, kNoFill});
         drawAll(note, noteDrawing(value, 0, 0, scale, kInk));
-        note.place("hit_mark", name + "_hit", Steps::kHitStep, Steps::kHitStep, 0, 0);
+        note.place("hit_mark", name + "_hit", Steps::kHitStep, Steps::kHitStep, 0, 0)
+            .sound(Steps::kHitStep, "hit", kHitSoundTicks);
         ClipWriter& hit = movie.clip(name + "_hit", "", 1);
         drawAll(hit, noteDrawing(value, 0, 0, scale, kHitColor));
         hitSign(hit, 0.95);
@@ -111,7 +115,9 @@ void writeNoteSymbols(MovieWriter& movie, const Notation& notation, const Look& 
     ClipWriter& second = movie.clip("second_note", Names::kNoteClass, Steps::kHitStep);
     second.shape(Rect{-boxWidth / 2, -8 * scale, boxWidth, 16 * scale, kNoFill});
     drawAll(second, crossHeadDrawing(0, 0, scale, kInk));
-    second.place("hit_mark", "second_hit", Steps::kHitStep, Steps::kHitStep, 0, 0);
+    second.place("hit_mark", "second_hit", Steps::kHitStep, Steps::kHitStep, 0, 0)
+        .sound(Steps::kHitStep, "hit", kHitSoundTicks);
+    movie.music("hit", hitSound());
     ClipWriter& hit = movie.clip("second_hit", "", 1);
     drawAll(hit, crossHeadDrawing(0, 0, scale, kHitColor));
     hitSign(hit, 0.7);
@@ -134,6 +140,11 @@ void writeStaff(MovieWriter& movie, const Notation& notation) {
         staff.label({kStaffLeft + 38, -1, beats, 20, kInk, Font::Serif, Align::Center, true});
         for (double x = notation.firstBarX + notation.barWidth; x < kStaffRight - 8; x += notation.barWidth)
             staff.shape(Line{x, -14, x, 14, 1.2, kInk});
+        // The count of each beat under its column, to count along with.
+        const NotationRow& first = notation.rows.front();
+        for (std::size_t j = 0; j < first.notes.size(); ++j)
+            staff.label({notation.notes[first.notes[j]].x, 14, std::to_string(j % static_cast<std::size_t>(notation.beatsPerBar) + 1), 11, kCountInk,
+                         Font::Sans, Align::Center});
     }
     // The closing double bar.
     staff.shape(Line{kStaffRight - 5, -14, kStaffRight - 5, 14, 1.2, kInk});
@@ -204,7 +215,8 @@ void placeTapNotes(ClipWriter& root, const Notation& notation, const NoteSchedul
 
 }  // namespace
 
-std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule, TapAlongKind kind) {
+std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule, TapAlongKind kind,
+                          const BackingOf& backing) {
     const Look look = lookOf(kind);
     const Notation notation = writeNotation(schedule, kind);
     const int ready = Steps::kReadyStep;
@@ -234,8 +246,9 @@ std::string tapAlongMovie(const std::string& title, const NoteSchedule& schedule
 
     placeTapNotes(root, notation, schedule, look);
 
+    // The backing, with the guide voice on every note step, ends at the end step.
     root.sound(kBackingStep, "backing", schedule.endStep - kBackingStep);
-    for (const NoteStep& entry : schedule.noteSteps) root.sound(entry.step, "cue", kCueTicks);
+    movie.music("backing", backing(schedule, kBackingStep));
     root.data(noteScheduleData(schedule));
 
     writeControls(movie);
@@ -258,7 +271,9 @@ void addTapAlongMovies(std::vector<GeneratedMovie>& movies) {
         std::string lesson = style + std::to_string(launcher.movieNumber());
         style[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(style[0])));
         std::string title = "\u266B " + style + " " + std::to_string(launcher.movieNumber());
-        movies.push_back({launcher.movieFile(), tapAlongMovie(title, scheduleOfLesson(lesson), TapAlongKind::Lesson)});
+        auto backing = [&](const NoteSchedule& s, int start) { return lessonBacking(lessonMusicOf(lesson), s, start); };
+        movies.push_back(
+            {launcher.movieFile(), tapAlongMovie(title, scheduleOfLesson(lesson), TapAlongKind::Lesson, backing)});
     }
     // So are the rhythm movies: each is the row that bears its launcher's name.
     for (const LauncherNumber& launcher : allLaunchers()) {
@@ -270,8 +285,11 @@ void addTapAlongMovies(std::vector<GeneratedMovie>& movies) {
         if (m > rows.size() || rows[m - 1].movie != name)
             throw std::logic_error("no rhythm row for the launcher of " + launcher.movieFile());
         std::string title = std::string("\u2669 ") + (rock ? "Rock" : "Blues") + " " + std::to_string(m);
+        auto backing = [&](const NoteSchedule& s, int start) {
+            return rhythmBacking(rock ? Style::Rock : Style::Blues, s, start);
+        };
         movies.push_back(
-            {launcher.movieFile(), tapAlongMovie(title, rhythmSchedule(rows[m - 1]), TapAlongKind::Rhythm)});
+            {launcher.movieFile(), tapAlongMovie(title, rhythmSchedule(rows[m - 1]), TapAlongKind::Rhythm, backing)});
     }
 }
 

@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "lessons/note_schedule.h"
+#include "notation_drawings.h"
 
 namespace clave::content {
 
 enum class TapAlongKind { Lesson, Rhythm };
-
-// How a note is written: by how long it lasts against the movie's usual gap.
-enum class NoteValue { Eighth, Quarter, Half };
 
 // Where one note step is written: its column on its row, its value, and the
 // tap notes it arms.
@@ -19,7 +17,7 @@ struct WrittenNote {
     std::vector<std::string> names;
     int row = 0;
     double x = 0;
-    NoteValue value = NoteValue::Quarter;
+    NoteValue value = NoteValue::Quarter;  // by how long it lasts against the movie's usual gap
 };
 
 // A row of notes on one staff line, shown from step `from` to step `to` (root

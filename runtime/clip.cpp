@@ -189,7 +189,9 @@ void Clip::updatePlacements(int from, int step) {
 
 void Clip::startSounds(int step) {
     if (symbol_ == nullptr || symbol_->sounds.empty()) return;
-    auto start = [&](const SoundCue& cue) { runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length); };
+    auto start = [&](const SoundCue& cue) {
+        runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length, cue.music);
+    };
     if (symbol_->changes.covers(totalSteps_)) {
         for (std::uint32_t i : symbol_->changes.cues(step)) start(symbol_->sounds[i]);
         return;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "music.h"
 #include "step_changes.h"
 
 namespace clave {
@@ -61,6 +62,7 @@ struct SoundCue {
     int step = 1;
     std::string sound;
     int length = 0;  // in ticks; 0 plays until stopped
+    std::shared_ptr<const Music> music;  // the movie's music of that name, if it has one
 };
 
 struct Symbol {
@@ -87,6 +89,8 @@ struct MovieDefinition {
     std::string name;  // the relative name it was loaded under
     std::string rootSymbol;
     std::map<std::string, Symbol, std::less<>> symbols;
+    // What each named sound plays, for the sounds the movie has music for.
+    std::map<std::string, std::shared_ptr<const Music>, std::less<>> music;
 
     const Symbol* find(std::string_view id) const {
         auto it = symbols.find(id);

@@ -119,6 +119,44 @@ Symbol readSymbol(std::string_view id, const MovieNode& r, const ClassRegistry& 
     return s;
 }
 
+// "music": {"<sound>": [{"instrument": 0..128, "notes": [[step, key, velocity, length], ...]}, ...]}
+constexpr double kMaxMusicSteps = 1e6;
+
+double musicSteps(const MovieNode& r, bool zeroAllowed) {
+    double v = r.number();
+    if (v < 0 || (!zeroAllowed && v == 0) || v > kMaxMusicSteps)
+        r.fail(std::string(zeroAllowed ? "must be 0 or more" : "must be more than 0") + " and at most 1000000 steps");
+    return v;
+}
+
+std::shared_ptr<const Music> readMusic(const MovieNode& tracks) {
+    auto music = std::make_shared<Music>();
+    tracks.eachElement([&](const MovieNode& track) {
+        track.expectObject({"instrument", "notes"});
+        int instrument = static_cast<int>(track.required("instrument").integer(0, kDrumKit));
+        MovieNode notes = track.required("notes");
+        music->notes.reserve(music->notes.size() + notes.arraySize());
+        notes.eachElement([&](const MovieNode& n) {
+            if (!n.isArray() || n.arraySize() != 4) n.fail("expected [step, key, velocity, length]");
+            NoteEvent note;
+            note.instrument = instrument;
+            std::size_t i = 0;
+            n.eachElement([&](const MovieNode& v) {
+                switch (i++) {
+                    case 0: note.at = musicSteps(v, true); break;
+                    case 1: note.key = static_cast<int>(v.integer(0, 127)); break;
+                    case 2: note.velocity = static_cast<int>(v.integer(1, 127)); break;
+                    default: note.length = musicSteps(v, false); break;
+                }
+            });
+            music->notes.push_back(note);
+        });
+    });
+    std::stable_sort(music->notes.begin(), music->notes.end(),
+                     [](const NoteEvent& a, const NoteEvent& b) { return a.at < b.at; });
+    return music;
+}
+
 // A placement of a symbol the file lacks cannot be built. A clip that places itself, directly or further down, would be built forever;
 // one that nests too deep would run out of stack when built, drawn or ticked.
 // Walked with a stack of its own, so a long chain of clips cannot run out of stack here.
@@ -171,7 +209,7 @@ void checkNesting(const MovieDefinition& movie) {
 
 MovieDefinition readMovie(const std::string& name, simdjson::dom::element document, const ClassRegistry& classes) {
     MovieNode top(document);
-    top.expectObject({"format", "root", "symbols"});
+    top.expectObject({"format", "root", "symbols", "music"});
     MovieNode format = top.required("format");
     if (format.integer(0, 1000000) != MovieDefinition::kFormatVersion)
         format.fail("unsupported format version (this program reads " + std::to_string(MovieDefinition::kFormatVersion) +
@@ -191,6 +229,17 @@ MovieDefinition readMovie(const std::string& name, simdjson::dom::element docume
     if (rootSymbol == nullptr) root.fail("no symbol \"" + movie.rootSymbol + "\"");
     if (rootSymbol->kind != Symbol::Kind::Clip) root.fail("the root must be a clip");
     checkNesting(movie);
+    if (auto music = top.optional("music"))
+        music->eachMember([&](const MovieNode& sound) {
+            if (sound.key().empty()) sound.fail("a sound name must not be empty");
+            auto [at, added] = movie.music.try_emplace(std::string(sound.key()));
+            if (!added) sound.fail("duplicate key");
+            at->second = readMusic(sound);
+        });
+    // Each cue knows its music, so starting a sound looks nothing up.
+    for (auto& [id, symbol] : movie.symbols)
+        for (SoundCue& cue : symbol.sounds)
+            if (auto music = movie.music.find(cue.sound); music != movie.music.end()) cue.music = music->second;
     return movie;
 }
 

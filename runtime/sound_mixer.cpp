@@ -5,9 +5,10 @@
 
 namespace clave {
 
-void SoundMixer::play(int movieInstance, const std::string& movie, const std::string& name, int lengthTicks) {
+void SoundMixer::play(int movieInstance, const std::string& movie, const std::string& name, int lengthTicks,
+                      std::shared_ptr<const Music> music) {
     ++startedCount_;
-    playing_.push_back({movieInstance, movie, name, lengthTicks, static_cast<std::uint64_t>(startedCount_)});
+    playing_.push_back({movieInstance, movie, name, lengthTicks, static_cast<std::uint64_t>(startedCount_), std::move(music)});
     if (listener_) listener_(Change::Started, Sound(playing_.back()));
 }
 

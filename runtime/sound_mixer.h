@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "music.h"
 
 namespace clave {
 
@@ -17,6 +20,7 @@ public:
         std::string name;
         int remainingTicks = 0;  // 0: until stopped
         std::uint64_t serial = 0;  // 1 for the first sound started, then 2, ...
+        std::shared_ptr<const Music> music;  // the movie's music of that name, if it has one
     };
 
     enum class Change { Started, Ended };
@@ -25,7 +29,8 @@ public:
     using Listener = std::function<void(Change, const Sound&)>;
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
-    void play(int movieInstance, const std::string& movie, const std::string& name, int lengthTicks);
+    void play(int movieInstance, const std::string& movie, const std::string& name, int lengthTicks,
+              std::shared_ptr<const Music> music = nullptr);
     // Stops every sound of the app, whichever movie started it.
     void stopAll();
     void stopMovie(int movieInstance);

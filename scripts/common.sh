@@ -4,7 +4,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev
           libcli11-dev pkg-config clang libclang-rt-14-dev
-          libsdl2-dev libcairo2-dev fonts-dejavu-core fonts-freefont-ttf)
+          libsdl2-dev libcairo2-dev fonts-dejavu-core fonts-freefont-ttf
+          libfluidsynth-dev timgm6mb-soundfont)
 
 ensure_packages() {
   local missing=()

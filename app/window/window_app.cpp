@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "app/audio/sound_font.h"
 #include "audio_output.h"
 #include "draw_list.h"
 #include "font_locator.h"
@@ -216,9 +217,10 @@ int runWindow(Runtime& runtime, platform::Device& device, std::ostream& err) {
     WindowApp app(runtime, device, err);
     if (!app.open()) return 1;
 
-    AudioOutput audio;
-    if (audio.open()) audio.follow(runtime.mixer());
+    AudioOutput audio(audio::kSoundFontPath);
+    if (audio.open()) audio.follow(runtime.mixer(), runtime.stage());
     else runtime.log().write("audio: no sound device (" + audio.error() + "); sounds are not played");
+    const std::uint64_t firstAudioTick = runtime.stage().tickCount();
 
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     const Uint64 period = ticksPerSecond / Stage::kStepsPerSecond;
@@ -227,6 +229,18 @@ int runWindow(Runtime& runtime, platform::Device& device, std::ostream& err) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0)
             if (!app.handle(event)) return 0;
+        if (audio.open()) {
+            // The steps follow the frames the device has played, so after a
+            // stall they catch up with the music instead of falling behind it.
+            std::uint64_t due = audio.ticksDue(runtime.stage().tickCount() - firstAudioTick);
+            if (due == 0) SDL_Delay(1);
+            for (std::uint64_t i = 0; i < due; ++i) {
+                app.frame();
+                audio.afterTick();
+            }
+            if (auto why = audio.takeSoundFontError()) runtime.log().write("audio: " + *why + "; sounds are plain tones");
+            continue;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         if (now < next) {
             SDL_Delay(static_cast<Uint32>(std::max<Uint64>(1, (next - now) * 1000 / ticksPerSecond)));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "content/tap_along_notation.h"
 #include "expected_schedules.h"
@@ -64,6 +65,31 @@ TEST_P(WrittenMovie, TheNowMarkMovesOnAndMeetsEachNoteAtItsStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, WrittenMovie, ::testing::ValuesIn(ownScheduleMovies()), [](const auto& param) {
+    std::string name = param.param.file;
+    for (char& c : name)
+        if (c == '/') c = '_';
+    return name;
+});
+
+// One movie serves every menu language: its only texts are its title (a
+// sign, the style and the number), the star beside the score, the metre and
+// the score itself.
+class WordlessMovie : public ::testing::TestWithParam<ExpectedMovie> {};
+
+TEST_P(WordlessMovie, ShowsNoWords) {
+    MovieStage stage;
+    auto movie = stage.runtime().movies().definition(GetParam().file);
+    ASSERT_NE(movie, nullptr);
+    const std::regex allowed("(\u266B|\u2669) (Rock|Blues|Funk|Latin) [0-9]+|\u2605|[0-9]+");
+    for (const auto& [id, symbol] : movie->symbols) {
+        for (const Label& label : symbol.labels) EXPECT_TRUE(std::regex_match(label.text, allowed)) << id << ": " << label.text;
+        if (symbol.kind == Symbol::Kind::Text) {
+            EXPECT_TRUE(std::regex_match(symbol.text, allowed)) << id << ": " << symbol.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, WordlessMovie, ::testing::ValuesIn(allTapAlongMovies()), [](const auto& param) {
     std::string name = param.param.file;
     for (char& c : name)
         if (c == '/') c = '_';

@@ -15,6 +15,11 @@ std::string withRoot(const std::string& rootBody, const std::string& more = "") 
     return R"({"format": 1, "root": "r", "symbols": {"r": )" + rootBody + more + "}}";
 }
 
+// A one-step movie with `music` as its music.
+std::string withMusic(const std::string& music) {
+    return R"({"format": 1, "root": "r", "symbols": {"r": {"steps": 1}}, "music": )" + music + "}";
+}
+
 struct BrokenFile {
     const char* what;
     std::string name;
@@ -173,6 +178,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "/symbols/r/labels/0/bold: expected true or false"},
         BrokenFile{"data not an object", "m", withRoot(R"({"steps": 1, "data": [1]})"),
                    "/symbols/r/data: expected an object"},
+        BrokenFile{"music not an object", "m", withMusic("[]"), "/music: expected an object"},
+        BrokenFile{"music without a sound name", "m", withMusic(R"({"": []})"), "/music/: a sound name must not be empty"},
+        BrokenFile{"music for a sound twice", "m", withMusic(R"({"s": [], "s": []})"), "/music/s: duplicate key"},
+        BrokenFile{"note not a list", "m", withMusic(R"({"s": [{"instrument": 0, "notes": [60]}]})"),
+                   "/music/s/0/notes/0: expected [step, key, velocity, length]"},
+        BrokenFile{"music not a list of tracks", "m", withMusic(R"({"s": {}})"), "/music/s: expected an array"},
+        BrokenFile{"track without notes", "m", withMusic(R"({"s": [{"instrument": 0}]})"), "/music/s/0: missing \"notes\""},
+        BrokenFile{"track of an unknown key", "m", withMusic(R"({"s": [{"instrument": 0, "notes": [], "pan": 1}]})"),
+                   "/music/s/0/pan: unknown key"},
+        BrokenFile{"instrument past the drum kit", "m", withMusic(R"({"s": [{"instrument": 129, "notes": []}]})"),
+                   "/music/s/0/instrument: 129 is out of range 0..128"},
+        BrokenFile{"note of three numbers", "m", withMusic(R"({"s": [{"instrument": 0, "notes": [[0, 60, 100]]}]})"),
+                   "/music/s/0/notes/0: expected [step, key, velocity, length]"},
+        BrokenFile{"note before its sound", "m", withMusic(R"({"s": [{"instrument": 0, "notes": [[-1, 60, 100, 1]]}]})"),
+                   "/music/s/0/notes/0/0: must be 0 or more and at most 1000000 steps"},
+        BrokenFile{"key past 127", "m",
+                   withMusic(R"({"s": [{"instrument": 0, "notes": [[0, 60, 100, 1], [1.5, 128, 100, 1]]}]})"),
+                   "/music/s/0/notes/1/1: 128 is out of range 0..127"},
+        BrokenFile{"silent note", "m", withMusic(R"({"s": [{"instrument": 0, "notes": [[0, 60, 0, 1]]}]})"),
+                   "/music/s/0/notes/0/2: 0 is out of range 1..127"},
+        BrokenFile{"note of no length", "m", withMusic(R"({"s": [{"instrument": 128, "notes": [[0, 36, 90, 0]]}]})"),
+                   "/music/s/0/notes/0/3: must be more than 0 and at most 1000000 steps"},
+        BrokenFile{"key as a fraction", "m", withMusic(R"({"s": [{"instrument": 0, "notes": [[0, 60.5, 90, 1]]}]})"),
+                   "/music/s/0/notes/0/1: expected a whole number"},
         BrokenFile{"name with ..", "../secret", "{}", "not a movie name inside the content folder"},
         BrokenFile{"absolute name", "/etc/passwd", "{}", "not a movie name inside the content folder"},
         BrokenFile{"empty segment", "lecciones//blues1", "{}", "not a movie name inside the content folder"},
@@ -320,6 +349,28 @@ TEST(MovieFiles, AreCheckedOnceAndKept) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->find("r")->data["k"][1], 2);
+}
+
+TEST(MovieMusic, IsReadInTimeOrderAcrossTracksAndGoesWithItsSound) {
+    TestRuntime t;
+    t.files().put("m", R"({"format": 1, "root": "r",
+        "symbols": {"r": {"steps": 2, "sounds": [{"step": 1, "sound": "band"}, {"step": 1, "sound": "other"}]}},
+        "music": {"band": [{"instrument": 128, "notes": [[0, 36, 100, 1], [4, 38, 90, 1]]},
+                           {"instrument": 33, "notes": [[0.5, 40, 96, 3.5]]}]}})");
+    ASSERT_NE(t.loadNow("m"), nullptr);
+    const auto& playing = t.runtime().mixer().playing();
+    ASSERT_EQ(playing.size(), 2u);
+    ASSERT_NE(playing[0].music, nullptr);
+    EXPECT_EQ(playing[1].music, nullptr);  // no music of that name: the front end picks a sound
+    const auto& notes = playing[0].music->notes;
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0].instrument, kDrumKit);
+    EXPECT_EQ(notes[1].at, 0.5);
+    EXPECT_EQ(notes[1].instrument, 33);
+    EXPECT_EQ(notes[1].key, 40);
+    EXPECT_EQ(notes[1].velocity, 96);
+    EXPECT_EQ(notes[1].length, 3.5);
+    EXPECT_EQ(notes[2].key, 38);
 }
 
 }  // namespace

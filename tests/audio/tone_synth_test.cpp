@@ -3,9 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/window/tone_synth.h"
+#include "app/audio/tone_synth.h"
+#include "runtime/music.h"
 
-namespace clave::window {
+namespace clave::audio {
 namespace {
 
 constexpr int kRate = 48000;
@@ -29,22 +30,24 @@ TEST(NotePitch, ReadsNoteNamesWithSharpsFlatsAndPrefixes) {
         EXPECT_FALSE(notePitch(name).has_value()) << name;
 }
 
-TEST(SoundPitch, OtherNamesGetAFixedPitchInTheMiddleRange) {
-    EXPECT_NEAR(soundPitch("nota_E4"), 329.628, 0.01);
+TEST(SoundKey, NotesKeepTheirKeyOtherNamesGetAFixedOneInTheMiddleRange) {
+    EXPECT_EQ(soundKey("nota_E4"), 64);
+    EXPECT_EQ(soundKey("A4"), 69);
     for (const char* name : {"cue", "click", "backing", "x"}) {
-        EXPECT_EQ(soundPitch(name), soundPitch(name)) << name;
-        EXPECT_GE(soundPitch(name), 261.6) << name;
-        EXPECT_LE(soundPitch(name), 987.8) << name;
+        EXPECT_EQ(soundKey(name), soundKey(name)) << name;
+        EXPECT_GE(soundKey(name), 60) << name;
+        EXPECT_LE(soundKey(name), 83) << name;
     }
 }
 
 std::vector<float> render(ToneSynth& synth, std::size_t frames) {
-    std::vector<float> out(frames, 99.0f);
+    std::vector<float> out(2 * frames, 99.0f);
     synth.render(out.data(), frames);
-    return out;
+    std::vector<float> left(frames);
+    for (std::size_t i = 0; i < frames; ++i) left[i] = out[2 * i];
+    return left;
 }
 
-// Upward zero crossings per second of a tone: its pitch.
 double crossingsPerSecond(const std::vector<float>& samples) {
     int crossings = 0;
     for (std::size_t i = 1; i < samples.size(); ++i)
@@ -52,43 +55,42 @@ double crossingsPerSecond(const std::vector<float>& samples) {
     return crossings * static_cast<double>(kRate) / static_cast<double>(samples.size());
 }
 
-TEST(ToneSynth, PlaysANoteAtItsPitchUntilStoppedThenFallsSilent) {
+float peakOf(const std::vector<float>& samples) {
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
+TEST(ToneSynth, PlaysANoteAtItsPitchUntilLetGoThenFallsSilent) {
     ToneSynth synth(kRate);
-    EXPECT_EQ(render(synth, 64), std::vector<float>(64, 0.0f));  // nothing playing
-    synth.start(7, "nota_A4");
+    EXPECT_EQ(render(synth, 64), std::vector<float>(64, 0.0f));
+    synth.noteOn(0, 69, 127);
     auto tone = render(synth, kRate / 4);
     EXPECT_NEAR(crossingsPerSecond(tone), 440.0, 8.0);
-    float peak = 0;
-    for (float s : tone) peak = std::max(peak, std::abs(s));
-    EXPECT_GT(peak, 0.1f);
-    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(peakOf(tone), 0.1f);
+    EXPECT_LE(peakOf(tone), 1.0f);
 
-    synth.stop(8);  // another sound: this one plays on
+    synth.noteOff(1, 69);  // another channel: this one plays on
+    synth.noteOff(0, 70);  // another key
     EXPECT_EQ(synth.voiceCount(), 1u);
-    synth.stop(7);
-    render(synth, kRate / 50);  // the fade-out
+    synth.noteOff(0, 69);
+    render(synth, kRate / 50);
     EXPECT_EQ(synth.voiceCount(), 0u);
     EXPECT_EQ(render(synth, 256), std::vector<float>(256, 0.0f));
 }
 
-TEST(ToneSynth, StopAllSilencesEveryVoiceAndBackingRepeatsUntilThen) {
+TEST(ToneSynth, ChannelVolumeGlidesAndSilenceEndsOnlyThatChannel) {
     ToneSynth synth(kRate);
-    synth.start(1, "backing");
-    synth.start(2, "cue");
-    render(synth, kRate * 2);
-    EXPECT_EQ(synth.voiceCount(), 2u);
-    // Two seconds in, the backing line still sounds.
-    synth.stop(2);
-    render(synth, kRate / 50);
-    auto later = render(synth, kRate / 4);
-    float peak = 0;
-    for (float s : later) peak = std::max(peak, std::abs(s));
-    EXPECT_GT(peak, 0.01f);
-    synth.stopAll();
-    render(synth, kRate / 50);
-    EXPECT_EQ(synth.voiceCount(), 0u);
-    EXPECT_EQ(render(synth, 128), std::vector<float>(128, 0.0f));
+    synth.setInstrument(9, kDrumKit);
+    synth.noteOn(3, 60, 100);
+    synth.noteOn(9, 36, 100);
+    render(synth, 64);
+    synth.setVolume(3, 0);
+    render(synth, 256);
+    synth.silence(3);
+    EXPECT_EQ(synth.voiceCount(), 1u);
+    EXPECT_GT(peakOf(render(synth, 64)), 0.0f);  // the drum still sounds
 }
 
 }  // namespace
-}  // namespace clave::window
+}  // namespace clave::audio

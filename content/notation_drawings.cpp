@@ -1,4 +1,4 @@
-#include "tap_along_pictures.h"
+#include "notation_drawings.h"
 
 #include <cmath>
 #include <numbers>
@@ -27,24 +27,27 @@ Polygon head(double cx, double cy, double scale, const std::string& fill, const 
     return p;
 }
 
+// A flag from the end of a stem; a negative scale mirrors it for a stem down.
 Polygon flag(double stemX, double top, double scale, const std::string& ink) {
     static constexpr double kShape[][2] = {{0, 0},   {2.6, 3.6}, {6.4, 7.6},  {8.2, 12.2}, {7.4, 17},
                                            {5.6, 20.5}, {6.3, 16.4}, {6.1, 12.8}, {4.2, 9.8},  {0, 7.2}};
     Polygon p;
     p.color = ink;
-    for (const auto& [x, y] : kShape) p.points.push_back({stemX + scale * x, top + scale * y});
+    for (const auto& [x, y] : kShape) p.points.push_back({stemX + std::fabs(scale) * x, top + scale * y});
     return p;
 }
 
 }  // namespace
 
-std::vector<Drawing> noteDrawing(NoteValue value, double cx, double cy, double scale, const std::string& ink) {
+std::vector<Drawing> noteDrawing(NoteValue value, double cx, double cy, double scale, const std::string& ink, Stem stem) {
     std::vector<Drawing> out;
     if (value == NoteValue::Half) out.push_back(head(cx, cy, scale, kNoFill, {ink, 1.7 * scale}));
     else out.push_back(head(cx, cy, scale, ink));
-    double stemX = cx + scale * kStemX, top = cy + scale * kStemTop;
-    out.push_back(Line{stemX, cy - scale * 1.2, stemX, top, 1.3 * scale, ink});
-    if (value == NoteValue::Eighth) out.push_back(flag(stemX - 0.6 * scale, top, scale, ink));
+    // A stem up rises from the head's right side, a stem down falls from its left.
+    double side = stem == Stem::Up ? 1 : -1;
+    double stemX = cx + side * scale * kStemX, end = cy + side * scale * kStemTop;
+    out.push_back(Line{stemX, cy - side * scale * 1.2, stemX, end, 1.3 * scale, ink});
+    if (value == NoteValue::Eighth) out.push_back(flag(stemX - 0.6 * side * scale, end, side * scale, ink));
     return out;
 }
 

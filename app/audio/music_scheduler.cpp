@@ -1,0 +1,57 @@
+#include "music_scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace clave::audio {
+
+MusicScheduler::MusicScheduler(MusicEngine& engine, int stepsPerSecond)
+    : engine_(engine), clock_(engine.sampleRate(), stepsPerSecond) {}
+
+std::int64_t MusicScheduler::frameAt(double steps) const {
+    // Whole steps in integers, so a note on a step starts at its exact frame.
+    double whole = std::floor(steps);
+    auto fraction = static_cast<std::int64_t>(std::llround((steps - whole) * static_cast<double>(clock_.frameOfStep(1))));
+    return clock_.frameOfStep(static_cast<std::int64_t>(whole)) + fraction;
+}
+
+void MusicScheduler::started(std::uint64_t group, std::shared_ptr<const Music> music, std::int64_t slot) {
+    if (music == nullptr || music->notes.empty()) return;
+    playing_.push_back({group, std::move(music), clock_.frameOfStep(slot), 0});
+}
+
+void MusicScheduler::ended(std::uint64_t group, std::int64_t slot) {
+    auto it = std::find_if(playing_.begin(), playing_.end(), [&](const Playing& p) { return p.group == group; });
+    if (it == playing_.end()) return;
+    playing_.erase(it);
+    AudioCommand stop;
+    stop.kind = AudioCommand::Kind::StopGroup;
+    stop.group = group;
+    stop.start = clock_.frameOfStep(slot);
+    engine_.send(stop);
+}
+
+void MusicScheduler::sendUpTo(std::int64_t slot) {
+    const std::int64_t horizon = clock_.frameOfStep(slot + 1 + kLookAheadSlots);
+    for (Playing& p : playing_) {
+        const auto& notes = p.music->notes;
+        while (p.next < notes.size()) {
+            const NoteEvent& note = notes[p.next];
+            std::int64_t start = p.startFrame + frameAt(note.at);
+            if (start >= horizon) break;
+            AudioCommand command;
+            command.group = p.group;
+            command.start = start;
+            command.end = p.startFrame + frameAt(note.at + note.length);
+            command.instrument = static_cast<std::int16_t>(note.instrument);
+            command.key = static_cast<std::int8_t>(note.key);
+            command.velocity = static_cast<std::int8_t>(note.velocity);
+            engine_.send(command);
+            ++p.next;
+        }
+    }
+    // Sounds whose notes are all sent stay until the mixer ends them: their
+    // last notes may still be sounding.
+}
+
+}  // namespace clave::audio

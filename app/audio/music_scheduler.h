@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "audio_clock.h"
+#include "music_engine.h"
+#include "runtime/music.h"
+
+namespace clave::audio {
+
+// The main thread's half of the music: turns the sounds that play into timed
+// notes for the engine. Time is counted in step slots: slot s is the s-th
+// step since the engine started, frames s x rate / 24 up to the next slot.
+// Notes are sent a little ahead of their frame, so the audio thread has them
+// before it gets there.
+class MusicScheduler {
+public:
+    MusicScheduler(MusicEngine& engine, int stepsPerSecond);
+
+    // A sound starts at the first frame of `slot`; its notes are timed from there.
+    void started(std::uint64_t group, std::shared_ptr<const Music> music, std::int64_t slot);
+    // It stops at the first frame of `slot`: its voices fade out within a buffer.
+    void ended(std::uint64_t group, std::int64_t slot);
+    // Sends every note that starts before slot `slot` + the look-ahead ends.
+    void sendUpTo(std::int64_t slot);
+
+    // Notes go out this many slots before the slot they start in.
+    static constexpr std::int64_t kLookAheadSlots = 2;
+    std::size_t playingCount() const { return playing_.size(); }
+
+private:
+    struct Playing {
+        std::uint64_t group = 0;
+        std::shared_ptr<const Music> music;
+        std::int64_t startFrame = 0;
+        std::size_t next = 0;  // the first note not yet sent
+    };
+    std::int64_t frameAt(double steps) const;
+
+    MusicEngine& engine_;
+    AudioClock clock_;
+    std::vector<Playing> playing_;
+};
+
+}  // namespace clave::audio
