@@ -52,7 +52,6 @@ private:
     Face faceFor(const DrawCommand& text);
     void drawText(cairo_t* cr, const DrawCommand& text);
 
-    void* library_ = nullptr;  // FT_Library
     std::array<Loaded, kFaceCount> faces_;
     cairo_font_options_t* options_ = nullptr;
     std::string error_;

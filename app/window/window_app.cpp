@@ -74,7 +74,10 @@ struct WindowApp::Session {
         if (reshaped) {
             WindowSize size = windowSizeFor(area, room());
             SDL_SetWindowSize(window, size.width, size.height);
-            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            // Centred again on the display it is on.
+            auto display = static_cast<unsigned>(std::max(0, SDL_GetWindowDisplayIndex(window)));
+            int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+            SDL_SetWindowPosition(window, centred, centred);
         }
         if (first) {
             SDL_ShowWindow(window);
@@ -192,8 +195,12 @@ bool WindowApp::handle(const SDL_Event& event) {
 }
 
 void WindowApp::frame() {
+    session_->runtime.stage().frame();
+    show();
+}
+
+void WindowApp::show() {
     Session& s = *session_;
-    s.runtime.stage().frame();
     ScreenArea area = screenAreaOf(s.runtime.stage().root());
     s.fitWindow(area);
     s.overlay = buildDeviceOverlay(s.device, area);

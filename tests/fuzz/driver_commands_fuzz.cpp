@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!first) app.restart(profile, 1);
     first = false;
     out.str("");
+    app.takeDebugLines();
     clave::Container& root = app.runtime().stage().root();
     app.runtime().stage().frame();
     long long ticksLeft = kTickBudget;
@@ -80,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.str("");
         err.str("");
     }
-    for (const std::string& debugLine : app.runtime().log().lines())
+    for (const std::string& debugLine : app.takeDebugLines())
         FUZZ_CHECK(debugLine.find("uncaught error") == std::string::npos || profile.raise);
     for (const auto& child : root.children()) forEachObject(*child, [&](clave::DisplayObject& o) { checkRoundTrip(root, o); });
     return 0;

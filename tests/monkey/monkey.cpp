@@ -84,7 +84,7 @@ public:
         else app_ = std::make_unique<clave::testing::AppSession>(profile_, appSeed, out_, err_, options_.movie);
         clave::testing::AppSession& app = *app_;
         out_.str("");
-        std::size_t logSeen = 0;
+        app.takeDebugLines();
         StageSurvey survey = clave::monkey::surveyStage(app.runtime().stage().root(), app.device());
         for (long n = 0; n < count; ++n) {
             std::string command = choose(survey, app.runtime().stage());
@@ -93,12 +93,11 @@ public:
                 return fail("the driver refused it: " + err_.str());
             transcript_ += out_.str();
             out_.str("");
-            const auto& lines = app.runtime().log().lines();
-            for (; logSeen < lines.size(); ++logSeen)
-                if (lines[logSeen].find("uncaught error") != std::string::npos && !askedFor(lines[logSeen]))
-                    return fail("debug: " + lines[logSeen]);
+            for (const std::string& line : app.takeDebugLines())
+                if (line.find("uncaught error") != std::string::npos && !askedFor(line)) return fail("debug: " + line);
             survey = clave::monkey::surveyStage(app.runtime().stage().root(), app.device());
             if (!survey.somethingPlays && !survey.consentFormOnScreen && !survey.interstitialOnScreen &&
+                !survey.servicesDialogOnScreen &&
                 !clave::monkey::anythingToTap(survey, app.runtime().stage().root()))
                 return fail("stuck: nothing to tap and nothing plays");
         }
@@ -156,6 +155,7 @@ private:
         double r = uniform();
         if (r < 0.15 && survey.consentFormOnScreen) return uniform() < 0.5 ? "consent yes" : "consent no";
         if (r < 0.15 && survey.interstitialOnScreen) return "interstitial close";
+        if (r < 0.15 && survey.servicesDialogOnScreen) return "services close";
         if (r < 0.55 && !survey.tapAreas.empty()) return tapInside(survey, stage);
         if (r < 0.65) return "tap " + number(uniform() * 1056 - 16) + " " + number(uniform() * 800 - 16);
         if (r < 0.68) {

@@ -45,6 +45,7 @@ StageSurvey surveyStage(const Container& root, const platform::Device& device) {
     out.consentFormOnScreen = device.consent().formOnScreen();
     for (const auto& ad : device.ads().interstitialAds())
         if (ad->onScreen()) out.interstitialOnScreen = true;
+    out.servicesDialogOnScreen = device.storeServices().dialogOnScreen().has_value();
     return out;
 }
 

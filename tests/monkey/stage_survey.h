@@ -27,6 +27,7 @@ struct StageSurvey {
     bool somethingPlays = false;  // a clip playing, a load, an event due or a sound
     bool consentFormOnScreen = false;
     bool interstitialOnScreen = false;
+    bool servicesDialogOnScreen = false;
 };
 
 StageSurvey surveyStage(const Container& root, const platform::Device& device);

@@ -18,7 +18,11 @@ AppSession::AppSession(const platform::DeviceProfile& profile, std::uint64_t see
     options.opener = std::make_unique<PrintingUrlOpener>(out);
     options.seed = seed;
     runtime_ = std::make_unique<Runtime>(std::move(options));
-    runtime_->log().setSink([&out](const std::string& line) { out << "debug: " << line << "\n"; });
+    runtime_->log().setHistoryLimit(DebugLog::kAppHistoryLines);
+    runtime_->log().setSink([this, &out](const std::string& line) {
+        out << "debug: " << line << "\n";
+        debugLines_.push_back(line);
+    });
     start(profile, movie);
 }
 
@@ -28,6 +32,7 @@ void AppSession::restart(const platform::DeviceProfile& profile, std::uint64_t s
     stop();
     runtime_->random().seed(seed);
     runtime_->log().clear();
+    debugLines_.clear();
     start(profile, movie);
 }
 

@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/headless_driver.h"
 #include "platform/device.h"
@@ -29,6 +31,9 @@ public:
     // the main movie is not read again.
     void restart(const platform::DeviceProfile& profile, std::uint64_t seed, const std::string& movie = "inicio");
 
+    // The debug lines written since the last call.
+    std::vector<std::string> takeDebugLines() { return std::exchange(debugLines_, {}); }
+
     Runtime& runtime() { return *runtime_; }
     platform::Device& device() { return *device_; }
     HeadlessDriver& driver() { return *driver_; }
@@ -42,6 +47,7 @@ private:
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<platform::Device> device_;
     std::unique_ptr<HeadlessDriver> driver_;
+    std::vector<std::string> debugLines_;
 };
 
 }  // namespace clave::testing
