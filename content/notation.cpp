@@ -1,5 +1,7 @@
 #include "notation.h"
 
+#include "notation_drawings.h"
+
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -8,12 +10,11 @@ namespace clave::content {
 
 namespace {
 
-// The head: an ellipse a little wider than a space, tilted up to the right.
-constexpr double kHeadRx = 1.32, kHeadRy = 0.92, kHeadTilt = -20 * std::numbers::pi / 180;
-// What the head reaches left and right of its middle, once tilted.
+// The shared note drawings at the size whose head fills a space.
+constexpr double kDrawingScalePerHalfSpace = 1 / 4.6;
+// What a head reaches left and right of its middle, once tilted.
 constexpr double kHeadHalfWidth = 1.28;
 constexpr double kWholeHalfWidth = 1.55;
-constexpr double kStemLength = 6.5, kStemWidth = 0.2;
 constexpr double kLineWidth = 0.19;  // staff lines
 constexpr double kLedgerWidth = 0.28;
 constexpr double kLedgerOverhang = 0.6;
@@ -105,11 +106,8 @@ void drawNote(ClipWriter& clip, std::string_view note, double hs, StaffNote valu
         ring.push_back(hole.back());
         clip.shape(Polygon{ring, ink});
     } else {
-        clip.shape(Polygon{scaled(ellipsePoints(kHeadRx, kHeadRy, kHeadTilt), hs, x0, y0), ink});
-        bool up = index < kMiddleLineIndex;
-        double x = x0 + (up ? (kHeadHalfWidth - 0.1) * hs : -(kHeadHalfWidth - 0.1) * hs);
-        double from = up ? -0.3 * hs : 0.3 * hs, to = up ? -kStemLength * hs : kStemLength * hs;
-        clip.shape(Line{x, y0 + from, x, y0 + to, kStemWidth * hs, ink});
+        Stem stem = index < kMiddleLineIndex ? Stem::Up : Stem::Down;
+        drawAll(clip, noteDrawing(NoteValue::Quarter, x0, y0, hs * kDrawingScalePerHalfSpace, ink, stem));
     }
     if (note.size() == 3) {
         double cx = x0 - (kHeadHalfWidth + kAccidentalGap) * hs;
@@ -119,7 +117,8 @@ void drawNote(ClipWriter& clip, std::string_view note, double hs, StaffNote valu
 }
 
 void drawNoteHead(ClipWriter& clip, double hs, const std::string& color) {
-    clip.shape(Polygon{scaled(ellipsePoints(kHeadRx, kHeadRy, kHeadTilt), hs), color});
+    // The first drawing of a note is its head.
+    clip.shape(noteDrawing(NoteValue::Quarter, 0, 0, hs * kDrawingScalePerHalfSpace, color).front());
 }
 
 double noteLeftExtent(std::string_view note, double hs) {
