@@ -74,7 +74,10 @@ struct WindowApp::Session {
         if (reshaped) {
             WindowSize size = windowSizeFor(area, room());
             SDL_SetWindowSize(window, size.width, size.height);
-            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            // Centred again on the display it is on.
+            auto display = static_cast<unsigned>(std::max(0, SDL_GetWindowDisplayIndex(window)));
+            int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+            SDL_SetWindowPosition(window, centred, centred);
         }
         if (first) {
             SDL_ShowWindow(window);
@@ -192,8 +195,12 @@ bool WindowApp::handle(const SDL_Event& event) {
 }
 
 void WindowApp::frame() {
+    session_->runtime.stage().frame();
+    show();
+}
+
+void WindowApp::show() {
     Session& s = *session_;
-    s.runtime.stage().frame();
     ScreenArea area = screenAreaOf(s.runtime.stage().root());
     s.fitWindow(area);
     s.overlay = buildDeviceOverlay(s.device, area);
@@ -235,9 +242,11 @@ int runWindow(Runtime& runtime, platform::Device& device, std::ostream& err) {
             std::uint64_t due = audio.ticksDue(runtime.stage().tickCount() - firstAudioTick);
             if (due == 0) SDL_Delay(1);
             for (std::uint64_t i = 0; i < due; ++i) {
-                app.frame();
+                runtime.stage().frame();
                 audio.afterTick();
             }
+            // Drawn once the steps have caught up, not at each of them.
+            if (due > 0) app.show();
             if (auto why = audio.takeSoundFontError()) runtime.log().write("audio: " + *why + "; sounds are plain tones");
             continue;
         }

@@ -57,9 +57,12 @@ public:
     bool open();
     // One input event; false once the window is asked to close.
     bool handle(const SDL_Event& event);
-    // One display tick: the stage's frame, the window fitted to the area now
-    // in use (shown at the first tick), the stage and the device drawn.
+    // One display tick: the stage's frame, then show().
     void frame();
+    // The window fitted to the area now in use (shown the first time), the
+    // stage and the device's screens drawn. Several stage frames may come
+    // between two of these, as when the ticks catch up with a clock.
+    void show();
 
     SDL_Window* window() const;
     const ViewTransform& transform() const;
