@@ -26,7 +26,11 @@ std::int64_t MixerFollower::slotNow() const {
     return static_cast<std::int64_t>(tick - firstTick_);
 }
 
-void MixerFollower::afterTick() { scheduler_.sendUpTo(slotNow()); }
+void MixerFollower::afterTick() {
+    // The tick just run played slot slotNow() - 1.
+    for (const SoundMixer::Sound& sound : mixer_.playing()) scheduler_.follow(sound.serial, sound.heldTicks, slotNow() - 1);
+    scheduler_.sendUpTo(slotNow());
+}
 
 std::shared_ptr<const Music> MixerFollower::musicOf(const SoundMixer::Sound& sound) const {
     if (sound.music != nullptr) return sound.music;

@@ -17,7 +17,32 @@ std::int64_t MusicScheduler::frameAt(double steps) const {
 
 void MusicScheduler::started(std::uint64_t group, std::shared_ptr<const Music> music, std::int64_t slot) {
     if (music == nullptr || music->notes.empty()) return;
-    playing_.push_back({group, std::move(music), clock_.frameOfStep(slot), 0});
+    playing_.push_back({group, std::move(music), slot, clock_.frameOfStep(slot), 0, 0, false});
+}
+
+void MusicScheduler::follow(std::uint64_t group, int heldTicks, std::int64_t slot) {
+    auto it = std::find_if(playing_.begin(), playing_.end(), [&](const Playing& p) { return p.group == group; });
+    if (it == playing_.end()) return;
+    Playing& p = *it;
+    p.holding = heldTicks > p.heldTicks;
+    if (!p.holding) return;
+    // The notes sent for this slot and after were sent ahead, for a clip
+    // that did not come to their step: take them back.
+    rewind(p, clock_.frameOfStep(slot));
+    p.heldTicks = heldTicks;
+    p.startFrame = clock_.frameOfStep(p.startSlot + p.heldTicks);
+}
+
+void MusicScheduler::rewind(Playing& p, std::int64_t fromFrame) {
+    std::size_t first = p.next;
+    while (first > 0 && p.startFrame + frameAt(p.music->notes[first - 1].at) >= fromFrame) --first;
+    if (first == p.next) return;
+    p.next = first;
+    AudioCommand command;
+    command.kind = AudioCommand::Kind::Rewind;
+    command.group = p.group;
+    command.start = fromFrame;
+    engine_.send(command);
 }
 
 void MusicScheduler::ended(std::uint64_t group, std::int64_t slot) {
@@ -34,6 +59,7 @@ void MusicScheduler::ended(std::uint64_t group, std::int64_t slot) {
 void MusicScheduler::sendUpTo(std::int64_t slot) {
     const std::int64_t horizon = clock_.frameOfStep(slot + 1 + kLookAheadSlots);
     for (Playing& p : playing_) {
+        if (p.holding) continue;
         const auto& notes = p.music->notes;
         while (p.next < notes.size()) {
             const NoteEvent& note = notes[p.next];
