@@ -1,5 +1,7 @@
 #include "shell_layout.h"
 
+#include <algorithm>
+
 #include "shell/screen_sizes.h"
 
 namespace clave::content {
@@ -12,8 +14,8 @@ const ShellLayout& phoneLayout() {
         .columns = 5,
         .movieX = 0, .movieY = 272,
         .page = {0, 90, kPhoneScreen.width, 504, kPageColor},
-        .barY = 600, .barH = 32, .backW = 90, .openerX = 236, .openerW = 78, .openerPitch = 82,
-        .textSize = 10,
+        .barY = 600, .barH = 32, .backW = 96, .openerX = 192, .openerW = 94, .openerPitch = 96,
+        .textSize = 12,
     };
     return layout;
 }
@@ -35,8 +37,9 @@ const ShellLayout& tabletLayout() {
 void controlSymbol(MovieWriter& movie, const std::string& id, double w, double h, const std::string& color,
                    const std::string& text, double size) {
     movie.clip(id, "", 1)
-        .shape({0, 0, w, h, color})
-        .label({6, (h - size) / 2, text, size, "#ffffff"});
+        .shape(RoundRect{0, 0, w, h, std::min(8.0, h / 4), color})
+        .label({.x = w / 2, .y = (h - size) / 2 - 1, .text = text, .size = size, .color = "#ffffff",
+                .align = Align::Center});
 }
 
 std::string menuSymbolId(const MenuTexts& texts, const ShellLayout& layout) {

@@ -48,11 +48,30 @@ void writePanels(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts, c
 // The launcher symbol of launcher number n of a kind in a layout.
 std::string launcherSymbolId(const std::string& className, const ShellLayout& layout);
 
-inline constexpr const char* kMenuColor = "#20242c";
-inline constexpr const char* kPageColor = "#2b303b";
-inline constexpr const char* kButtonColor = "#3a7bd5";
-inline constexpr const char* kBackColor = "#5a6478";
-inline constexpr const char* kPanelColor = "#33394a";
-inline constexpr const char* kLinkColor = "#3aa070";
+// The menus' colours: a dark ground, lighter surfaces, one colour per section.
+inline constexpr const char* kMenuColor = "#161a22";
+inline constexpr const char* kHeaderColor = "#0f1218";
+inline constexpr const char* kPageColor = "#1e2330";
+inline constexpr const char* kCardColor = "#262d3d";
+inline constexpr const char* kCardEdge = "#343d52";
+inline constexpr const char* kButtonColor = "#3d7be0";
+inline constexpr const char* kBackColor = "#4a5368";
+inline constexpr const char* kPanelColor = "#222838";
+inline constexpr const char* kLinkColor = "#23a06a";
+inline constexpr const char* kCalmColor = "#8e5ce0";
+inline constexpr const char* kHeadingColor = "#f2c14e";
+inline constexpr const char* kMutedText = "#a3abbd";
+inline constexpr const char* kRockColor = "#e0523f";
+inline constexpr const char* kBluesColor = "#3d7be0";
+inline constexpr const char* kFunkColor = "#e8932c";
+inline constexpr const char* kLatinColor = "#25a36b";
+inline constexpr const char* kRhythmColor = "#8e5ce0";
+inline constexpr const char* kNotesColor = "#1699a3";
+
+// The menu's own picture, under its sections and panels: the header with the
+// app's title, and the home screen in the movie area. A kept section's cover
+// draws the home screen again over its list.
+void drawMenuGround(ClipWriter& menu, const MenuTexts& texts, const ShellLayout& layout);
+void drawHome(ClipWriter& clip, const MenuTexts& texts, const ShellLayout& layout);
 
 }  // namespace clave::content

@@ -14,16 +14,23 @@ struct SectionInfo {
     const char* instance;  // the instance name on the menu clip
     const std::string MenuTexts::* button;
     const std::string MenuTexts::* page;
+    const char* color;
 };
 
 constexpr std::array<SectionInfo, 6> kSections{{
-    {"rock", &MenuTexts::rock, &MenuTexts::rockPage},
-    {"blues", &MenuTexts::blues, &MenuTexts::bluesPage},
-    {"funk", &MenuTexts::funk, &MenuTexts::funkPage},
-    {"latin", &MenuTexts::latin, &MenuTexts::latinPage},
-    {"ritmo", &MenuTexts::rhythm, &MenuTexts::rhythmPage},
-    {"notas", &MenuTexts::notes, &MenuTexts::notesPage},
+    {"rock", &MenuTexts::rock, &MenuTexts::rockPage, kRockColor},
+    {"blues", &MenuTexts::blues, &MenuTexts::bluesPage, kBluesColor},
+    {"funk", &MenuTexts::funk, &MenuTexts::funkPage, kFunkColor},
+    {"latin", &MenuTexts::latin, &MenuTexts::latinPage, kLatinColor},
+    {"ritmo", &MenuTexts::rhythm, &MenuTexts::rhythmPage, kRhythmColor},
+    {"notas", &MenuTexts::notes, &MenuTexts::notesPage, kNotesColor},
 }};
+
+// A lesson launcher takes its style's colour, a rhythm launcher the rhythm section's.
+const char* colorOf(const LauncherNumber& l) {
+    if (l.kind == LauncherNumber::Kind::Rhythm) return kRhythmColor;
+    return kSections.at(static_cast<std::size_t>((l.n - 1) / LauncherNumber::kPerStyle)).color;
+}
 constexpr std::size_t kRhythmSection = 4;
 constexpr std::size_t kNotesSection = 5;
 
@@ -71,16 +78,14 @@ Rect pageArea(const ShellLayout& layout, const char* color) {
 
 void writeLaunchers(MovieWriter& movie, const ShellLayout& layout) {
     const std::string side = layout.id;
-    controlSymbol(movie, "hide_" + side, layout.sideW, layout.controlH, kBackColor, "-", layout.textSize + 2);
-    controlSymbol(movie, "readd_" + side, layout.sideW, layout.controlH, kLinkColor, "+", layout.textSize + 2);
-    // What a kept section shows over its list at its closed-kept step.
-    movie.clip("cover_" + side, "", 1).shape(pageArea(layout, kMenuColor));
+    controlSymbol(movie, "hide_" + side, layout.sideW, layout.controlH, kBackColor, "\u2715", layout.textSize + 1);
+    controlSymbol(movie, "readd_" + side, layout.sideW, layout.controlH, kLinkColor, "\u25B6", layout.textSize);
     for (const LauncherNumber& l : allLaunchers()) {
         int cell = cellOf(l);
         double x = layout.listX + layout.cellPitchX * (cell % layout.columns) - layout.movieX;
         double y = layout.listY + layout.cellPitchY * (cell / layout.columns) - layout.movieY;
         std::string open = "open_" + side + "_" + l.styleName() + std::to_string(l.movieNumber());
-        controlSymbol(movie, open, layout.openW, layout.controlH, kButtonColor, openCaption(l), layout.textSize);
+        controlSymbol(movie, open, layout.openW, layout.controlH, colorOf(l), openCaption(l), layout.textSize + 1);
         double sideX = x + layout.openW + 2;
         // The open button stays for the launcher's whole life; the hide button
         // of the movie shown step and that of the movie shown again step are
@@ -100,23 +105,25 @@ void writeSections(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts,
     const std::string tail = "_" + texts.suffix + "_" + layout.id;
     const std::string back = "back" + tail;
     controlSymbol(movie, back, layout.backW, layout.barH, kBackColor, texts.back, layout.textSize);
-    const std::string cover = "cover_" + layout.id;
+    // What a kept section shows over its list at its closed-kept step: the home screen.
+    const std::string cover = "cover" + tail;
+    drawHome(movie.clip(cover, "", 1).shape(pageArea(layout, kMenuColor)), texts, layout);
     double backX = layout.rowX;
     for (std::size_t s = 0; s < kSections.size(); ++s) {
         const SectionInfo& info = kSections[s];
         const std::string id = std::string(info.instance) + tail;
         const std::string button = "secbtn_" + id;
         const std::string page = "page_" + id;
-        controlSymbol(movie, button, layout.sectionW, layout.sectionH, kButtonColor, texts.*info.button,
-                      layout.textSize + 1);
+        controlSymbol(movie, button, layout.sectionW, layout.sectionH, info.color, texts.*info.button,
+                      layout.textSize + 2);
         // An open section covers the row of section buttons with its title,
         // so one section is open at a time; the title bar lies clear of the
         // list and the movie, so lifting it by a tap hides nothing.
-        Rect bar{0, layout.rowY - 2, layout.width, layout.sectionH + 4, kPageColor};
+        Rect bar{0, layout.rowY - 2, layout.width, layout.sectionH + 4, info.color};
         movie.clip(page, "", 1)
             .shape(bar)
-            .label({bar.x + 12, bar.y + (bar.h - layout.textSize - 2) / 2, texts.*info.page, layout.textSize + 2,
-                    "#ffffff"});
+            .label({.x = bar.x + 12, .y = bar.y + (bar.h - layout.textSize - 4) / 2, .text = texts.*info.page,
+                    .size = layout.textSize + 4, .color = "#ffffff", .bold = true});
         double rowX = layout.rowX + layout.sectionPitch * double(s);
         if (s == kNotesSection) {
             // One back button for the list step and the content shown step.
@@ -126,7 +133,7 @@ void writeSections(MovieWriter& movie, ClipWriter& menu, const MenuTexts& texts,
                 .place(Names::kBackButton, back, Steps::kListStep, kNotesSectionSteps, backX, layout.barY);
             // The launchers, with an exercise left open, go at the closed step:
             // each opening of the section starts from a fresh list.
-            placeNotesLaunchers(notes, layout, Steps::kListStep, kNotesSectionSteps);
+            placeNotesLaunchers(notes, texts, layout, Steps::kListStep, kNotesSectionSteps);
         } else {
             // The launchers stay from the list step on, so once a movie has
             // been shown the section keeps them: the back button of the

@@ -25,16 +25,31 @@ ExerciseLauncher::ExerciseLauncher(const ClipInit& init, std::string exerciseCla
 }
 
 void ExerciseLauncher::openExerciseHandler() {
-    // The exercise is made from the main movie's symbol of its class, as the
-    // layout would make a placed clip.
-    const Symbol* symbol = movie()->findClass(exerciseClass_);
-    if (symbol == nullptr) {
-        writeDebug(className() + ": the movie has no symbol of class " + exerciseClass_);
-    } else if (auto exercise = runtime().movies().make(movie(), *symbol, movieInstance())) {
-        addChild(exercise);
-        if (auto* clip = dynamic_cast<Clip*>(exercise.get())) clip->enter();
+    // The exercise is made from a symbol of the main movie, as the layout
+    // would make a placed clip; without one the steps still follow the click.
+    if (const Symbol* symbol = exerciseSymbol()) {
+        if (auto exercise = runtime().movies().make(movie(), *symbol, movieInstance())) {
+            addChild(exercise);
+            if (auto* clip = dynamic_cast<Clip*>(exercise.get())) clip->enter();
+        }
     }
     sendHostThenSelf(*this, NotesSection::kContentShownStep, kExerciseShownStep);
+}
+
+const Symbol* ExerciseLauncher::exerciseSymbol() const {
+    auto named = data().find(kExerciseSymbolKey);
+    if (named == data().end()) {
+        const Symbol* symbol = movie()->findClass(exerciseClass_);
+        if (symbol == nullptr) writeDebug(className() + ": the movie has no symbol of class " + exerciseClass_);
+        return symbol;
+    }
+    const Symbol* symbol = named->is_string() ? movie()->find(named->get<std::string>()) : nullptr;
+    if (symbol == nullptr || symbol->kind != Symbol::Kind::Clip || symbol->className != exerciseClass_) {
+        writeDebug(className() + ": data." + kExerciseSymbolKey + " " + named->dump() + " is not a symbol of class " +
+                   exerciseClass_);
+        return nullptr;
+    }
+    return symbol;
 }
 
 NotesChartLauncher::NotesChartLauncher(const ClipInit& init) : Clip(init) {

@@ -18,6 +18,9 @@ public:
 
 private:
     void openExerciseHandler();
+    // The symbol named by the data, else the movie's first of the class; none
+    // after a debug line.
+    const Symbol* exerciseSymbol() const;
 
     std::string exerciseClass_;
 };

@@ -41,6 +41,10 @@ struct NotesChartLauncherSteps {
 struct NotesLauncherNames {
     static constexpr const char* kChartLauncherClass = "CLIPNOTAS1ESP_7";
     static constexpr const char* kOpenButton = "btn_notas_jalar";
+    // An exercise launcher's data may name the symbol each open makes
+    // (`data.exercise`), one of its exercise class: the menus of each
+    // language make the same class from their own symbol.
+    static constexpr const char* kExerciseSymbolKey = "exercise";
 };
 
 }  // namespace clave

@@ -242,9 +242,11 @@ int runWindow(Runtime& runtime, platform::Device& device, std::ostream& err) {
             std::uint64_t due = audio.ticksDue(runtime.stage().tickCount() - firstAudioTick);
             if (due == 0) SDL_Delay(1);
             for (std::uint64_t i = 0; i < due; ++i) {
-                app.frame();
+                runtime.stage().frame();
                 audio.afterTick();
             }
+            // Drawn once the steps have caught up, not at each of them.
+            if (due > 0) app.show();
             if (auto why = audio.takeSoundFontError()) runtime.log().write("audio: " + *why + "; sounds are plain tones");
             continue;
         }

@@ -239,7 +239,7 @@ TEST_F(OfflineRender, ANoteClipSoundsItsOwnPitchOnThePiano) {
         "click movie/content/main/content/btn_esp\ntick\nclick movie/content/main/content/menu/notas/btn_notas\n"
         "click movie/content/main/content/menu/notas/ejer1sin/btn_notas_jalar\n"
         "click movie/content/main/content/menu/notas/ejer1sin/#1/btn_play_ej_esp_1\n"
-        "tap 39 452\ntick 12\n";
+        "click movie/content/main/content/menu/notas/ejer1sin/#1/btn_E4\ntick 12\n";
     auto samples = readWav(render("inicio", script));
     auto onset = signal::firstAbove(samples, 0.01f);
     ASSERT_TRUE(onset.has_value());

@@ -72,10 +72,11 @@ TEST(ExerciseNoteSets, HoldTheirNotesInQuestionStepOrder) {
     EXPECT_EQ(findExerciseClass("vesk_ej_esp_sin3")->family->questionStep("Gb5"), 0);
 }
 
-// Each exercise symbol of the main movie places what its class reaches by
-// name: 28 note buttons and clips, the controls, the score, and in the con
-// exercises the error control; the further clips where the class holds them.
-TEST(ExerciseLayout, EveryClassHasItsSymbolWithItsNamedChildren) {
+// Each exercise symbol of the main movie, one per class and menu language,
+// places what its class reaches by name: 28 note buttons and clips, the
+// controls, the score, and in the con exercises the error control; the
+// further clips where the class holds them.
+TEST(ExerciseLayout, EveryClassHasASymbolPerLanguageWithItsNamedChildren) {
     TestRuntime rt;
     platform::Device device(rt.runtime(), {});
     registerAppClasses(rt.runtime().classes(), device);
@@ -88,20 +89,74 @@ TEST(ExerciseLayout, EveryClassHasItsSymbolWithItsNamedChildren) {
     ASSERT_NE(movie, nullptr);
     for (const ExerciseClass& exercise : exerciseClasses()) {
         SCOPED_TRACE(exercise.className);
-        const Symbol* symbol = movie->findClass(exercise.className);
-        ASSERT_NE(symbol, nullptr);
-        std::set<std::string> placed;
-        for (const Placement& p : symbol->placements) placed.insert(p.name);
-        for (const std::string& note : exercise.family->notes) {
-            EXPECT_TRUE(placed.contains("btn_" + note)) << note;
-            EXPECT_TRUE(placed.contains("clip_" + note)) << note;
+        std::vector<const Symbol*> symbols;
+        for (const auto& [id, symbol] : movie->symbols)
+            if (symbol.className == exercise.className) symbols.push_back(&symbol);
+        ASSERT_EQ(symbols.size(), 5u) << "one per language";
+        for (const Symbol* symbol : symbols) {
+            SCOPED_TRACE(symbol->id);
+            std::set<std::string> placed;
+            for (const Placement& p : symbol->placements) placed.insert(p.name);
+            for (const std::string& note : exercise.family->notes) {
+                EXPECT_TRUE(placed.contains("btn_" + note)) << note;
+                EXPECT_TRUE(placed.contains("clip_" + note)) << note;
+            }
+            for (const char* control : {"btn_cerrar_ej", "btn_play_ej_esp_1", "score_txt"})
+                EXPECT_TRUE(placed.contains(control)) << control;
+            EXPECT_EQ(placed.contains("btn_error_ej_esp_1"), exercise.family->con);
+            for (const std::string& further : exercise.furtherClips) EXPECT_TRUE(placed.contains(further)) << further;
+            std::size_t expectedNames = 2 * 28 + 3 + (exercise.family->con ? 1 : 0) + exercise.furtherClips.size() + 2;
+            EXPECT_EQ(placed.size(), expectedNames) << "the opening hint and the finish picture are the other children";
         }
-        for (const char* control : {"btn_cerrar_ej", "btn_play_ej_esp_1", "score_txt"})
-            EXPECT_TRUE(placed.contains(control)) << control;
-        EXPECT_EQ(placed.contains("btn_error_ej_esp_1"), exercise.family->con);
-        for (const std::string& further : exercise.furtherClips) EXPECT_TRUE(placed.contains(further)) << further;
-        std::size_t expectedNames = 2 * 28 + 3 + (exercise.family->con ? 1 : 0) + exercise.furtherClips.size() + 1;
-        EXPECT_EQ(placed.size(), expectedNames) << "the finish picture is the one other child";
+    }
+}
+
+// A launcher makes the exercise symbol that its data names, which must be
+// of its exercise class; without data, the movie's first of that class.
+TEST(ExerciseLauncherData, NamesTheSymbolEachOpenMakes) {
+    struct Case {
+        const char* data;  // the launcher's data.exercise, as JSON; none: no data
+        const char* made;  // the symbol of the exercise made, or none
+        const char* debug;
+    };
+    const Case cases[] = {
+        {"\"ex_b\"", "ex_b", nullptr},
+        {nullptr, "ex_a", nullptr},
+        {"\"other\"", nullptr,
+         "CLIPNOTASEJER1ESPCON_28: data.exercise \"other\" is not a symbol of class vesk_ej_esp_con1"},
+        {"\"missing\"", nullptr,
+         "CLIPNOTASEJER1ESPCON_28: data.exercise \"missing\" is not a symbol of class vesk_ej_esp_con1"},
+        {"7", nullptr, "CLIPNOTASEJER1ESPCON_28: data.exercise 7 is not a symbol of class vesk_ej_esp_con1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data != nullptr ? c.data : "no data");
+        TestRuntime rt;
+        platform::Device device(rt.runtime(), {});
+        registerAppClasses(rt.runtime().classes(), device);
+        std::string data = c.data != nullptr ? std::string(R"(, "data": {"exercise": )") + c.data + "}" : "";
+        Clip* host = rt.start(R"({"format": 1, "root": "host", "symbols": {
+            "host": {"class": "Probe", "steps": 10, "placements": [{"name": "l", "symbol": "launcher", "from": 1, "to": 10}]},
+            "launcher": {"class": "CLIPNOTASEJER1ESPCON_28", "steps": 6,
+                         "placements": [{"name": "btn_notas_jalar", "symbol": "open", "from": 1, "to": 6}])" +
+                              data + R"(},
+            "open": {"kind": "button", "shapes": [{"w": 10, "h": 10}]},
+            "ex_a": {"class": "vesk_ej_esp_con1", "steps": 55},
+            "ex_b": {"class": "vesk_ej_esp_con1", "steps": 55},
+            "other": {"class": "vesk_ej_esp_sin1", "steps": 55}}})");
+        ASSERT_NE(host, nullptr);
+        auto* launcher = host->childAs<Clip>("l");
+        rt.runtime().stage().click(*launcher->childByName("btn_notas_jalar"));
+        if (c.made == nullptr) {
+            EXPECT_EQ(launcher->numChildren(), 1u) << "no exercise made";
+        } else {
+            ASSERT_EQ(launcher->numChildren(), 2u);
+            EXPECT_EQ(dynamic_cast<Clip&>(*launcher->childAt(1)).symbol()->id, c.made);
+        }
+        std::vector<std::string> log = rt.takeLog();
+        bool found = c.debug == nullptr;
+        for (const std::string& line : log) found = found || line == c.debug;
+        EXPECT_TRUE(found) << (c.debug != nullptr ? c.debug : "");
+        EXPECT_EQ(launcher->currentStep(), 5) << "the steps follow the click all the same";
     }
 }
 

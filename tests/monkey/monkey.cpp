@@ -1,9 +1,9 @@
 // The monkey: random taps and ticks over the whole app, from the start-up
 // movie on, as a user who pokes at everything would give them, through the
-// headless driver's own commands. Half the taps land inside objects that
-// answer clicks, so it gets deep into menus, lessons and exercises; the rest
-// land anywhere. Every few thousand commands the app starts afresh (on the
-// same runtime, which keeps only the movie files it has read).
+// headless driver's own commands. Most taps land inside objects that answer
+// clicks, so it gets deep into menus, lessons and exercises; the rest land
+// anywhere. Every session (1,500 commands unless --session says) the app
+// starts afresh, on the same runtime, which keeps only the movie files it has read.
 //
 // It fails (status 1) on an "uncaught error" debug line that the device
 // profile's raise= setting did not ask for, or on a screen with nothing to
@@ -13,9 +13,8 @@
 // usage: clave_monkey [--seed N] [--commands N] [--session N] [--device SETTINGS]
 //                     [--movie NAME] [--write-script FILE [--write-transcript FILE]]
 //                     [--failure-dir DIR]
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <deque>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -190,7 +189,7 @@ int main(int argc, char** argv) {
     }
     clave::platform::DeviceProfile profile;
     std::string error;
-    if (!profile.apply(options.device, error) && !options.device.empty()) {
+    if (!options.device.empty() && !profile.apply(options.device, error)) {
         std::cerr << "clave_monkey: " << error << "\n";
         return 2;
     }

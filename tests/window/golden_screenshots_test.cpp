@@ -17,6 +17,7 @@
 #include "app/screenshot_command.h"
 #include "app/window/cairo_painter.h"
 #include "app/window/stage_size.h"
+#include "exercises/note_reading_exercise.h"
 #include "golden_image.h"
 #include "lessons/tap_along_root.h"
 #include "platform/device.h"
@@ -112,6 +113,71 @@ TEST(GoldenScreenshots, RhythmDrillMidRun) {
     stage.click("movie/content/button_30");
     stage.playTo(280, {"clip_1", "clip_2", "clip_3", "clip_5", "clip_6", "clip_7", "clip_9"});
     expectLikeGolden(movieShot(stage), "rhythm_mid_run");
+}
+
+// The main movie reached as a learner reaches it: the enter button of the
+// start-up movie, then a layout and a language.
+class MenuStage : public AppStage {
+public:
+    static constexpr const char* kMain = "movie/content/main/content";
+    static constexpr const char* kNotes = "movie/content/main/content/menu/notas";
+
+    MenuStage(bool tablet, const std::string& language) : AppStage("inicio") {
+        click("movie/content/button_1");
+        frames(2);
+        click(std::string(kMain) + (tablet ? "/btn_zoom_tab_esp" : "/btn_zoom_esp"));
+        click(std::string(kMain) + "/btn_" + language + (tablet ? "_bis" : ""));
+        frames(1);
+    }
+    // Opens an exercise of the notes section and shows the question of `note`.
+    void question(const std::string& launcher, const std::string& note) {
+        click(std::string(kNotes) + "/btn_notas");
+        click(std::string(kNotes) + "/" + launcher + "/btn_notas_jalar");
+        const std::string exercise = std::string(kNotes) + "/" + launcher + "/#1";
+        click(exercise + "/btn_play_ej_esp_1");
+        auto& clip = dynamic_cast<NoteReadingExercise&>(find(exercise));
+        clip.sendTo(clip.family().questionStep(note));
+        frames(1);
+    }
+};
+
+struct MenuShot {
+    const char* language;
+    bool tablet;
+};
+
+class MenuOfEachLanguage : public ::testing::TestWithParam<MenuShot> {};
+
+TEST_P(MenuOfEachLanguage, LooksAsBefore) {
+    MenuStage stage(GetParam().tablet, GetParam().language);
+    expectLikeGolden(stageShot(stage), std::string("menu_") + GetParam().language + (GetParam().tablet ? "_tablet" : ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldenScreenshots, MenuOfEachLanguage,
+                         ::testing::Values(MenuShot{"esp", false}, MenuShot{"ing", false}, MenuShot{"ital", false},
+                                           MenuShot{"fran", false}, MenuShot{"port", false}, MenuShot{"esp", true}),
+                         [](const auto& param) {
+                             return std::string(param.param.language) + (param.param.tablet ? "_tablet" : "");
+                         });
+
+// A question on ledger lines with an accidental: C sharp 6 on the phone in
+// English, G flat 6 on four ledger lines on the tablet in French.
+TEST(GoldenScreenshots, ExerciseQuestionWithALedgerNoteAndAnAccidental) {
+    MenuStage phone(false, "ing");
+    phone.question("ejer3con", "Cs6");
+    expectLikeGolden(stageShot(phone), "exercise_question_ing");
+    MenuStage tablet(true, "fran");
+    tablet.question("ejer3con", "Gb6");
+    expectLikeGolden(stageShot(tablet), "exercise_question_fran_tablet");
+}
+
+TEST(GoldenScreenshots, NotesChartWithANoteLitAndItsPager) {
+    MenuStage stage(false, "ital");
+    stage.click(std::string(MenuStage::kNotes) + "/btn_notas");
+    stage.click(std::string(MenuStage::kNotes) + "/tabla/btn_notas_jalar");
+    stage.click(std::string(MenuStage::kNotes) + "/tabla/chart/button_21");
+    stage.frames(3);
+    expectLikeGolden(stageShot(stage), "notes_chart_ital");
 }
 
 TEST(ScreenshotCommand, WritesTheStageAsAPngAndRefusesAMissingFolder) {
