@@ -32,8 +32,7 @@ bool SoundMixer::endsThisTick(Sound& s) {
         if (step != s.clipStep) {
             if (step != s.clipStep + 1) return true;
             s.clipStep = step;
-        } else if (!clip->playing() && s.music != nullptr && !s.music->notes.empty() &&
-                   s.music->notes.back().at > s.clipStep - s.cueStep) {
+        } else if (!clip->playing() && s.hasNotesAfter(step)) {
             ++s.heldTicks;
             return false;
         }

@@ -29,6 +29,12 @@ public:
         int cueStep = 0;
         int clipStep = 0;   // the step its clip showed at the last tick
         int heldTicks = 0;  // ticks its clip stood stopped while its music had notes to come
+
+        // Whether its music has notes after those of its clip's step `step`,
+        // so that a stop of the clip there holds it.
+        bool hasNotesAfter(int step) const {
+            return music != nullptr && !music->notes.empty() && music->notes.back().at > step - cueStep;
+        }
     };
 
     enum class Change { Started, Ended };

@@ -33,6 +33,13 @@ void MusicScheduler::follow(std::uint64_t group, int heldTicks, std::int64_t slo
     p.startFrame = clock_.frameOfStep(p.startSlot + p.heldTicks);
 }
 
+void MusicScheduler::expect(std::uint64_t group, bool holding, std::int64_t slot) {
+    auto it = std::find_if(playing_.begin(), playing_.end(), [&](const Playing& p) { return p.group == group; });
+    if (it == playing_.end() || it->holding == holding) return;
+    if (holding) rewind(*it, clock_.frameOfStep(slot));
+    it->holding = holding;
+}
+
 void MusicScheduler::rewind(Playing& p, std::int64_t fromFrame) {
     std::size_t first = p.next;
     while (first > 0 && p.startFrame + frameAt(p.music->notes[first - 1].at) >= fromFrame) --first;

@@ -28,6 +28,10 @@ public:
     // stood stopped in the tick just run. Each held tick moves the notes
     // still to come one slot later; while held, none are sent.
     void follow(std::uint64_t group, int heldTicks, std::int64_t slot);
+    // Between ticks: the sound's clip has been stopped (it will hold in
+    // `slot`, the next tick's) or played on (it will come to its next step
+    // then), so the notes sent ahead are taken back, or sent, before then.
+    void expect(std::uint64_t group, bool holding, std::int64_t slot);
     // Sends every note that starts before slot `slot` + the look-ahead ends.
     void sendUpTo(std::int64_t slot);
 
