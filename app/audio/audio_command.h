@@ -8,7 +8,8 @@ namespace clave::audio {
 // start of the engine's output. A group is one playing sound of the mixer.
 struct AudioCommand {
     // Rewind: the group's notes that start at or after `start` are dropped
-    // (its clip stopped before them; they are sent again when it plays on).
+    // (its clip stopped before them; they are sent again when it plays on),
+    // and those still held then are let go there.
     enum class Kind : std::uint8_t { Note, StopGroup, Rewind };
     Kind kind = Kind::Note;
     std::uint64_t group = 0;

@@ -145,7 +145,12 @@ void MusicEngine::stopGroup(std::uint64_t group, std::int64_t now) {
 void MusicEngine::rewind(std::uint64_t group, std::int64_t from) {
     for (std::size_t i = 0; i < noteCount_;) {
         Note& note = notes_[i];
-        if (note.group != group || note.stop || note.start < from) {
+        if (note.group != group || note.stop) {
+            ++i;
+            continue;
+        }
+        if (note.start < from) {
+            note.end = std::min(note.end, std::max(from, note.start + 1));
             ++i;
             continue;
         }

@@ -40,10 +40,35 @@ void MusicScheduler::expect(std::uint64_t group, bool holding, std::int64_t slot
     it->holding = holding;
 }
 
+void MusicScheduler::strikeAgainWhatTheHoldLetGo(Playing& p) {
+    // The notes held across the stop (not the drums: their strokes are
+    // over) play on from the step the clip plays on from, for what is left of them.
+    const std::int64_t resumed = p.heldFrom + (p.startFrame - p.heldStartFrame);
+    const auto& notes = p.music->notes;
+    for (std::size_t i = 0; i < p.next; ++i) {
+        const NoteEvent& note = notes[i];
+        if (note.instrument == kDrumKit) continue;
+        std::int64_t start = p.heldStartFrame + frameAt(note.at);
+        std::int64_t left = p.heldStartFrame + frameAt(note.at + note.length) - p.heldFrom;
+        if (start >= p.heldFrom || left < clock_.frameOfStep(1)) continue;
+        AudioCommand command;
+        command.group = p.group;
+        command.start = resumed;
+        command.end = resumed + left;
+        command.instrument = static_cast<std::int16_t>(note.instrument);
+        command.key = static_cast<std::int8_t>(note.key);
+        command.velocity = static_cast<std::int8_t>(note.velocity);
+        engine_.send(command);
+    }
+    p.heldFrom = -1;
+}
+
 void MusicScheduler::rewind(Playing& p, std::int64_t fromFrame) {
+    if (p.heldFrom >= 0) return;  // taken back already
+    p.heldFrom = fromFrame;
+    p.heldStartFrame = p.startFrame;
     std::size_t first = p.next;
     while (first > 0 && p.startFrame + frameAt(p.music->notes[first - 1].at) >= fromFrame) --first;
-    if (first == p.next) return;
     p.next = first;
     AudioCommand command;
     command.kind = AudioCommand::Kind::Rewind;
@@ -67,6 +92,7 @@ void MusicScheduler::sendUpTo(std::int64_t slot) {
     const std::int64_t horizon = clock_.frameOfStep(slot + 1 + kLookAheadSlots);
     for (Playing& p : playing_) {
         if (p.holding) continue;
+        if (p.heldFrom >= 0) strikeAgainWhatTheHoldLetGo(p);
         const auto& notes = p.music->notes;
         while (p.next < notes.size()) {
             const NoteEvent& note = notes[p.next];

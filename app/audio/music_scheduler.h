@@ -48,7 +48,12 @@ private:
         std::size_t next = 0;  // the first note not yet sent
         int heldTicks = 0;
         bool holding = false;  // its clip stood stopped in the last tick
+        // The last hold: from which frame, and where the notes were timed
+        // from then, so the notes it let go are struck again when it ends.
+        std::int64_t heldFrom = -1;
+        std::int64_t heldStartFrame = 0;
     };
+    void strikeAgainWhatTheHoldLetGo(Playing& playing);
     void rewind(Playing& playing, std::int64_t fromFrame);
     std::int64_t frameAt(double steps) const;
 

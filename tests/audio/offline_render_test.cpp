@@ -197,6 +197,16 @@ TEST_P(PausedMusic, StartsNothingWhilePaused) {
     EXPECT_GT(signal::peak(samples, resumeFrame, resumeFrame + 64 * kStepFrames), 0.05f) << GetParam();
 }
 
+TEST_F(OfflineRender, TheDrillsPadIsLetGoAtThePauseAndStruckAgainAtTheResume) {
+    // A pad chord sounds across the pause: it fades out, and sounds again
+    // for the rest of its length as soon as the drill plays on.
+    auto samples = readWav(render("ritmo/rockrit1", pausedScript()));
+    const std::size_t resumeFrame = kPauseFrame + kPausedTicks * kStepFrames;
+    EXPECT_GT(signal::peak(samples, kPauseFrame - kStepFrames, kPauseFrame), 0.02f);
+    EXPECT_LT(signal::peak(samples, kPauseFrame + 12 * kStepFrames, resumeFrame), 0.002f);
+    EXPECT_GT(signal::peak(samples, resumeFrame, resumeFrame + 4 * kStepFrames), 0.02f);
+}
+
 INSTANTIATE_TEST_SUITE_P(LessonAndDrill, PausedMusic, ::testing::Values("lecciones/blues1", "ritmo/rockrit1"),
                          [](const auto& param) {
                              std::string name = param.param;
