@@ -71,6 +71,7 @@ protected:
             EXPECT_TRUE(audio.good());
             EXPECT_EQ(audio.soundFontError(), "");
             driver.setAfterTick([&] { audio.afterTick(); });
+            driver.setAfterInput([&] { audio.afterInput(); });
             std::istringstream in(script);
             EXPECT_EQ(driver.run(in, true), 0) << out.str();
             EXPECT_TRUE(audio.close());
