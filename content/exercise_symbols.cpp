@@ -108,9 +108,9 @@ void writeLanguageParts(MovieWriter& movie, const MenuTexts& texts) {
     const std::string tail = "_" + texts.suffix;
     controlSymbol(movie, "exercise_play" + tail, 200, 44, kLinkColor, words.play, 18);
     movie.clip("exercise_finish" + tail, "", 1)
-        .shape(RoundRect{120, 84, 240, 76, 14, kRight, {"#ffffff", 3}})
-        .label({.x = 240, .y = 106, .text = words.finish, .size = 26, .color = "#ffffff", .align = Align::Center,
-                .bold = true});
+        .shape(RoundRect{90, 210, 300, 80, 16, kRight, {"#ffffff", 3}})
+        .label({.x = 240, .y = 232, .text = "\u266B  " + words.finish, .size = 28, .color = "#ffffff",
+                .align = Align::Center, .bold = true});
     // The error control of the con exercises: its button skips the note.
     movie.button("error_skip" + tail, std::vector<Drawing>{RoundRect{0, 0, kSideW, 32, 8, kBackColor}},
                  {{.x = kSideW / 2, .y = 8, .text = words.skip, .size = 14, .color = "#ffffff",
