@@ -195,6 +195,7 @@ bool HeadlessDriver::execute(const std::string& line, int lineNumber) {
     } else {
         words.erase(words.begin());
         error = it->second.command(words);
+        if (afterInput_) afterInput_();
     }
     if (error.empty()) return true;
     out_.flush();

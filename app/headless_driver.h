@@ -24,6 +24,8 @@ public:
     void setEcho(bool echo) { echo_ = echo; }
     // Called after each tick the driver runs (the offline audio renders there).
     void setAfterTick(std::function<void()> afterTick) { afterTick_ = std::move(afterTick); }
+    // Called after each command, as the window does after its input.
+    void setAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
 
     // Runs every line; with stopOnError the first bad line ends the run.
     // Returns the exit status: 0, or 2 after a bad line when stopOnError.
@@ -53,6 +55,7 @@ private:
     bool echo_ = false;
     bool quit_ = false;
     std::function<void()> afterTick_;
+    std::function<void()> afterInput_;
 };
 
 // "step 3/10 playing" and the like: one line on an object's own state.

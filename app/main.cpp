@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
         if (!audio->soundFontError().empty())
             runtime.log().write("audio: " + audio->soundFontError() + "; sounds are plain tones");
         driver.setAfterTick([&audio] { audio->afterTick(); });
+        driver.setAfterInput([&audio] { audio->afterInput(); });
     }
     int status = 0;
     if (options.script.empty()) {

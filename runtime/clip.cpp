@@ -237,8 +237,10 @@ void Clip::updatePlacements(int from, int step) {
 
 void Clip::startSounds(int step) {
     if (symbol_ == nullptr || symbol_->sounds.empty()) return;
+    // The sounds follow this clip (a clip made outside a shared pointer, as in tests, is followed by none).
+    std::weak_ptr<const Clip> self = std::static_pointer_cast<const Clip>(weak_from_this().lock());
     auto start = [&](const SoundCue& cue) {
-        runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length, cue.music);
+        runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length, cue.music, self, step);
     };
     if (symbol_->changes.covers(totalSteps_)) {
         for (std::uint32_t i : symbol_->changes.cues(step)) start(symbol_->sounds[i]);

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <iterator>
 
+#include "clip.h"
+
 namespace clave {
 
 void SoundMixer::play(int movieInstance, const std::string& movie, const std::string& name, int lengthTicks,
-                      std::shared_ptr<const Music> music) {
+                      std::shared_ptr<const Music> music, std::weak_ptr<const Clip> clip, int cueStep) {
     ++startedCount_;
-    playing_.push_back({movieInstance, movie, name, lengthTicks, static_cast<std::uint64_t>(startedCount_), std::move(music)});
+    playing_.push_back({movieInstance, movie, name, lengthTicks, static_cast<std::uint64_t>(startedCount_),
+                        std::move(music), std::move(clip), cueStep, cueStep, 0});
     if (listener_) listener_(Change::Started, Sound(playing_.back()));
 }
 
@@ -21,8 +24,20 @@ void SoundMixer::stopMovie(int movieInstance) {
     endWhere([&](Sound& s) { return s.movieInstance == movieInstance; });
 }
 
-void SoundMixer::tick() {
-    endWhere([](Sound& s) { return s.remainingTicks > 0 && --s.remainingTicks == 0; });
+void SoundMixer::tick() { endWhere(endsThisTick); }
+
+bool SoundMixer::endsThisTick(Sound& s) {
+    if (auto clip = s.clip.lock()) {
+        int step = clip->currentStep();
+        if (step != s.clipStep) {
+            if (step != s.clipStep + 1) return true;
+            s.clipStep = step;
+        } else if (!clip->playing() && s.hasNotesAfter(step)) {
+            ++s.heldTicks;
+            return false;
+        }
+    }
+    return s.remainingTicks > 0 && --s.remainingTicks == 0;
 }
 
 template <class Ends>

@@ -10,6 +10,8 @@
 
 namespace clave {
 
+class Clip;
+
 // Keeps track of the sounds that movies play. It only records; a front end
 // with audio listens to it and plays what starts, until it ends.
 class SoundMixer {
@@ -21,6 +23,18 @@ public:
         int remainingTicks = 0;  // 0: until stopped
         std::uint64_t serial = 0;  // 1 for the first sound started, then 2, ...
         std::shared_ptr<const Music> music;  // the movie's music of that name, if it has one
+        // A cue's sound follows the clip that started it: its length counts
+        // the clip's steps, and a send elsewhere than the next step ends it.
+        std::weak_ptr<const Clip> clip;  // none for a sound started by code
+        int cueStep = 0;
+        int clipStep = 0;   // the step its clip showed at the last tick
+        int heldTicks = 0;  // ticks its clip stood stopped while its music had notes to come
+
+        // Whether its music has notes after those of its clip's step `step`,
+        // so that a stop of the clip there holds it.
+        bool hasNotesAfter(int step) const {
+            return music != nullptr && !music->notes.empty() && music->notes.back().at > step - cueStep;
+        }
     };
 
     enum class Change { Started, Ended };
@@ -30,11 +44,15 @@ public:
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
     void play(int movieInstance, const std::string& movie, const std::string& name, int lengthTicks,
-              std::shared_ptr<const Music> music = nullptr);
+              std::shared_ptr<const Music> music = nullptr, std::weak_ptr<const Clip> clip = {}, int cueStep = 0);
     // Stops every sound of the app, whichever movie started it.
     void stopAll();
     void stopMovie(int movieInstance);
-    // One tick of time: sounds with a length end when it has passed.
+    // One tick of time, after the clips have moved: sounds with a length end
+    // when it has passed. A tick in which a sound's clip stands stopped while
+    // its music has notes to come does not count (the music waits for the
+    // clip); a clip that shows a step other than its last or the next ends
+    // its sounds.
     void tick();
 
     const std::vector<Sound>& playing() const { return playing_; }
@@ -42,6 +60,7 @@ public:
     int startedCount() const { return startedCount_; }
 
 private:
+    static bool endsThisTick(Sound& sound);
     template <class Ends>
     void endWhere(Ends ends);
 

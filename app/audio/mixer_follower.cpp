@@ -1,5 +1,6 @@
 #include "mixer_follower.h"
 
+#include "runtime/clip.h"
 #include "tone_synth.h"
 
 namespace clave::audio {
@@ -26,7 +27,20 @@ std::int64_t MixerFollower::slotNow() const {
     return static_cast<std::int64_t>(tick - firstTick_);
 }
 
-void MixerFollower::afterTick() { scheduler_.sendUpTo(slotNow()); }
+void MixerFollower::afterTick() {
+    // The tick just run played slot slotNow() - 1.
+    for (const SoundMixer::Sound& sound : mixer_.playing()) scheduler_.follow(sound.serial, sound.heldTicks, slotNow() - 1);
+    scheduler_.sendUpTo(slotNow());
+}
+
+void MixerFollower::afterInput() {
+    for (const SoundMixer::Sound& sound : mixer_.playing()) {
+        auto clip = sound.clip.lock();
+        if (clip == nullptr) continue;
+        scheduler_.expect(sound.serial, !clip->playing() && sound.hasNotesAfter(clip->currentStep()), slotNow());
+    }
+    scheduler_.sendUpTo(slotNow());
+}
 
 std::shared_ptr<const Music> MixerFollower::musicOf(const SoundMixer::Sound& sound) const {
     if (sound.music != nullptr) return sound.music;

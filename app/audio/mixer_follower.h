@@ -22,6 +22,10 @@ public:
 
     // After each tick of the stage: sends the notes due soon.
     void afterTick();
+    // Between ticks, after input that may have stopped or played a clip
+    // whose sounds follow it: the window's audio then gets the change a
+    // step ahead, as it gets the notes.
+    void afterInput();
     // The first frame of the step the stage is in (inside a tick) or will
     // show next (between ticks).
     std::int64_t slotNow() const;

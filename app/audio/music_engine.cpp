@@ -64,6 +64,10 @@ void MusicEngine::switchVoiceIfReady() {
 }
 
 void MusicEngine::take(const AudioCommand& command) {
+    if (command.kind == AudioCommand::Kind::Rewind) {
+        rewind(command.group, command.start);
+        return;
+    }
     if (noteCount_ == notes_.size()) {
         // More notes waiting than any movie plays: a note is let go, but a
         // stop is never lost, or its voices would sound on.
@@ -136,6 +140,24 @@ void MusicEngine::stopGroup(std::uint64_t group, std::int64_t now) {
     for (std::size_t i = 0; i < noteCount_;)
         if (notes_[i].group == group && !notes_[i].stop) notes_[i] = notes_[--noteCount_];
         else ++i;
+}
+
+void MusicEngine::rewind(std::uint64_t group, std::int64_t from) {
+    for (std::size_t i = 0; i < noteCount_;) {
+        Note& note = notes_[i];
+        if (note.group != group || note.stop) {
+            ++i;
+            continue;
+        }
+        if (note.start < from) {
+            note.end = std::min(note.end, std::max(from, note.start + 1));
+            ++i;
+            continue;
+        }
+        // Come too late to be dropped before it started: let go at once, it is played again later.
+        if (note.sounding && backend_ != nullptr) backend_->noteOff(note.channel, note.key);
+        note = notes_[--noteCount_];
+    }
 }
 
 void MusicEngine::runDue(std::int64_t now) {

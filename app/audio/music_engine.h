@@ -74,6 +74,7 @@ private:
     void runDue(std::int64_t now);
     void start(Note& note, std::int64_t now);
     void stopGroup(std::uint64_t group, std::int64_t now);
+    void rewind(std::uint64_t group, std::int64_t from);
     int channelIndex(const Channel& channel) const;
     int channelFor(std::uint64_t group, int instrument, std::int64_t now);
     std::int64_t nextChange(std::int64_t now, std::int64_t limit) const;

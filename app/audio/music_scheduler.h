@@ -23,6 +23,15 @@ public:
     void started(std::uint64_t group, std::shared_ptr<const Music> music, std::int64_t slot);
     // It stops at the first frame of `slot`: its voices fade out within a buffer.
     void ended(std::uint64_t group, std::int64_t slot);
+    // Follows the clip of a sound: `heldTicks` is how many ticks it has stood
+    // stopped since the sound started, the last of them in `slot` if it
+    // stood stopped in the tick just run. Each held tick moves the notes
+    // still to come one slot later; while held, none are sent.
+    void follow(std::uint64_t group, int heldTicks, std::int64_t slot);
+    // Between ticks: the sound's clip has been stopped (it will hold in
+    // `slot`, the next tick's) or played on (it will come to its next step
+    // then), so the notes sent ahead are taken back, or sent, before then.
+    void expect(std::uint64_t group, bool holding, std::int64_t slot);
     // Sends every note that starts before slot `slot` + the look-ahead ends.
     void sendUpTo(std::int64_t slot);
 
@@ -34,9 +43,18 @@ private:
     struct Playing {
         std::uint64_t group = 0;
         std::shared_ptr<const Music> music;
-        std::int64_t startFrame = 0;
+        std::int64_t startSlot = 0;
+        std::int64_t startFrame = 0;  // where its notes are timed from: the start, moved by the held ticks
         std::size_t next = 0;  // the first note not yet sent
+        int heldTicks = 0;
+        bool holding = false;  // its clip stood stopped in the last tick
+        // The last hold: from which frame, and where the notes were timed
+        // from then, so the notes it let go are struck again when it ends.
+        std::int64_t heldFrom = -1;
+        std::int64_t heldStartFrame = 0;
     };
+    void strikeAgainWhatTheHoldLetGo(Playing& playing);
+    void rewind(Playing& playing, std::int64_t fromFrame);
     std::int64_t frameAt(double steps) const;
 
     MusicEngine& engine_;

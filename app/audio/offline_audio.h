@@ -22,6 +22,8 @@ public:
     // Why the SoundFont is not used, or empty.
     const std::string& soundFontError() const { return soundFontError_; }
     void afterTick();
+    // After input between ticks, as the window does.
+    void afterInput() { follower_.afterInput(); }
     bool close() { return wav_.close(); }
 
 private:

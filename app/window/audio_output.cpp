@@ -66,6 +66,10 @@ void AudioOutput::afterTick() {
     if (follower_ != nullptr) follower_->afterTick();
 }
 
+void AudioOutput::afterInput() {
+    if (follower_ != nullptr) follower_->afterInput();
+}
+
 std::uint64_t AudioOutput::stepsPlayed() const {
     return audio::AudioClock(kSampleRate, Stage::kStepsPerSecond).stepsAt(engine_.framesRendered());
 }

@@ -31,6 +31,7 @@ public:
     void follow(SoundMixer& mixer, const Stage& stage);
     // After each tick of the stage.
     void afterTick();
+    void afterInput();
     // The steps the device has played since follow(), from its frame count.
     std::uint64_t stepsPlayed() const;
     // The ticks the stage must run now, having run `ticksRun` since follow().

@@ -237,6 +237,7 @@ int runWindow(Runtime& runtime, platform::Device& device, std::ostream& err) {
         while (SDL_PollEvent(&event) != 0)
             if (!app.handle(event)) return 0;
         if (audio.open()) {
+            audio.afterInput();
             // The steps follow the frames the device has played, so after a
             // stall they catch up with the music instead of falling behind it.
             std::uint64_t due = audio.ticksDue(runtime.stage().tickCount() - firstAudioTick);

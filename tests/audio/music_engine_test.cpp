@@ -154,6 +154,26 @@ TEST_F(SoundFontEngine, AStoppedGroupIsSilentWithinOneBufferWhileAnotherPlaysOn)
     EXPECT_GT(signal::peak(out, kRate / 2 - 1000, kRate / 2 + kStep * 3), 0.01f);  // group 3 plays on
 }
 
+TEST_F(SoundFontEngine, ARewindDropsTheGroupsNotesFromItsFrameAndKeepsTheRest) {
+    engine.send(note(1, 0, kStep, kDrumKit, 37));  // before the rewind's frame: plays
+    engine.send(note(1, kRate / 2, kRate / 2 + kStep, kDrumKit, 37));  // dropped
+    engine.send(note(2, kRate / 2, kRate / 2 + kStep, kDrumKit, 37));  // another group: plays
+    AudioCommand rewind;
+    rewind.kind = AudioCommand::Kind::Rewind;
+    rewind.group = 1;
+    rewind.start = kRate / 4;
+    engine.send(rewind);
+    auto out = renderMono(engine, kRate);
+    EXPECT_GT(signal::peak(out, 0, kStep), 0.01f);
+    // One stroke, not two: the same as group 2 alone.
+    MusicEngine alone(kRate);
+    alone.loadSoundFont(kSoundFontPath);
+    alone.waitUntilLoaded();
+    alone.send(note(1, 0, kStep, kDrumKit, 37));
+    alone.send(note(2, kRate / 2, kRate / 2 + kStep, kDrumKit, 37));
+    EXPECT_EQ(renderMono(alone, kRate), out);
+}
+
 TEST_F(SoundFontEngine, TheSameCommandsRenderTheSameSamples) {
     MusicEngine other(kRate);
     other.loadSoundFont(kSoundFontPath);

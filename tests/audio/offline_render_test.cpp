@@ -71,6 +71,7 @@ protected:
             EXPECT_TRUE(audio.good());
             EXPECT_EQ(audio.soundFontError(), "");
             driver.setAfterTick([&] { audio.afterTick(); });
+            driver.setAfterInput([&] { audio.afterInput(); });
             std::istringstream in(script);
             EXPECT_EQ(driver.run(in, true), 0) << out.str();
             EXPECT_TRUE(audio.close());
@@ -120,6 +121,98 @@ TEST_P(LessonBeats, DrumOnsetsFallWithinAMillisecondOfTheirSteps) {
 INSTANTIATE_TEST_SUITE_P(Styles, LessonBeats,
                          ::testing::Values("lecciones/rock1", "lecciones/blues1", "lecciones/funk1", "lecciones/latin1"),
                          [](const auto& param) { return std::string(param.param).substr(std::string("lecciones/").size()); });
+
+// The pause control stops the root for kPausedTicks ticks at root step 203
+// (after tick 201); the music waits with it and plays on from there.
+constexpr int kPausedTicks = 44;  // not a whole number of beats, so a band that ran on would be off the beat
+constexpr int kTicksBeforePause = 200, kTicksAfterResume = 250;
+constexpr std::size_t kPauseFrame = (1 + kTicksBeforePause) * kStepFrames;
+
+std::string pausedScript() {
+    const std::string control = "movie/content/pause_control/";
+    return std::string(kStartLesson) + "tick " + std::to_string(kTicksBeforePause) + "\nclick " + control +
+           "button_5\ntick " + std::to_string(kPausedTicks) + "\nclick " + control + "button_6\ntick " +
+           std::to_string(kTicksAfterResume) + "\n";
+}
+std::string unpausedScript() {
+    return std::string(kStartLesson) + "tick " + std::to_string(kTicksBeforePause + kPausedTicks + kTicksAfterResume) + "\n";
+}
+
+// The first frame of a drum stroke due at `frame`, searched from a millisecond before it.
+std::optional<std::size_t> onsetNear(const std::vector<float>& samples, std::size_t frame) {
+    float before = signal::peak(samples, frame - 2 * kRate / 1000, frame - kRate / 1000);
+    return signal::firstAbove(samples, 2 * before + 0.01f, frame - kRate / 1000);
+}
+
+std::vector<int> noteStepsOf(const std::string& movie) {
+    auto json = nlohmann::json::parse(readFile(std::string(CLAVE_MOVIES_DIR) + "/" + movie + ".json"));
+    std::vector<int> steps;
+    for (const auto& entry : json["symbols"][json["root"].get<std::string>()]["data"]["noteSchedule"]["noteSteps"])
+        steps.push_back(entry["step"]);
+    return steps;
+}
+
+class PausedMusic : public OfflineRender, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PausedMusic, PlaysOnAfterResumeExactlyAsLongAfterAsThePauseLasted) {
+    auto paused = readWav(render(GetParam(), pausedScript(), drumsOnly(GetParam())));
+    auto plain = readWav(render(GetParam(), unpausedScript(), drumsOnly(GetParam())));
+    ASSERT_EQ(paused.size(), plain.size());
+    const std::size_t shift = kPausedTicks * kStepFrames;
+    int compared = 0;
+    for (int step : noteStepsOf(GetParam())) {
+        std::size_t frame = frameOfRootStep(step);
+        bool before = frame + kStepFrames < kPauseFrame;
+        if (!before && frame < kPauseFrame) continue;  // the beat at the pause itself
+        std::size_t pausedFrame = before ? frame : frame + shift;
+        if (pausedFrame + kStepFrames > paused.size()) break;
+        auto expected = onsetNear(plain, frame);
+        auto heard = onsetNear(paused, pausedFrame);
+        ASSERT_TRUE(expected.has_value() && heard.has_value()) << GetParam() << " step " << step;
+        EXPECT_LE(std::abs(static_cast<long>(*heard - pausedFrame) - static_cast<long>(*expected - frame)), kRate / 1000)
+            << GetParam() << " step " << step << (before ? " before the pause" : " after the resume");
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+}
+
+TEST_P(PausedMusic, StartsNothingWhilePaused) {
+    // The drums: what sounds at the pause rings out, and no stroke comes.
+    auto samples = readWav(render(GetParam(), pausedScript(), drumsOnly(GetParam())));
+    auto plain = readWav(render(GetParam(), unpausedScript(), drumsOnly(GetParam())));
+    const std::size_t resumeFrame = kPauseFrame + kPausedTicks * kStepFrames;
+    // The steps of the pause at which the sound grows louder than it has been since the pause.
+    auto rises = [&](const std::vector<float>& render) {
+        std::vector<std::size_t> steps;
+        float loudest = signal::peak(render, kPauseFrame, kPauseFrame + kStepFrames);
+        for (std::size_t frame = kPauseFrame + kStepFrames; frame < resumeFrame; frame += kStepFrames) {
+            float level = signal::peak(render, frame, frame + kStepFrames);
+            if (level > loudest * 1.05f + 0.002f) steps.push_back((frame - kPauseFrame) / kStepFrames);
+            loudest = std::max(level, loudest);
+        }
+        return steps;
+    };
+    EXPECT_EQ(rises(samples), std::vector<std::size_t>{}) << GetParam();
+    // Without the pause the drums play on through those steps; after the resume they play again.
+    EXPECT_FALSE(rises(plain).empty()) << GetParam();
+    EXPECT_GT(signal::peak(samples, resumeFrame, resumeFrame + 64 * kStepFrames), 0.05f) << GetParam();
+}
+
+TEST_F(OfflineRender, TheDrillsPadIsLetGoAtThePauseAndStruckAgainAtTheResume) {
+    // A pad chord sounds across the pause: it fades out, and sounds again
+    // for the rest of its length as soon as the drill plays on.
+    auto samples = readWav(render("ritmo/rockrit1", pausedScript()));
+    const std::size_t resumeFrame = kPauseFrame + kPausedTicks * kStepFrames;
+    EXPECT_GT(signal::peak(samples, kPauseFrame - kStepFrames, kPauseFrame), 0.02f);
+    EXPECT_LT(signal::peak(samples, kPauseFrame + 12 * kStepFrames, resumeFrame), 0.002f);
+    EXPECT_GT(signal::peak(samples, resumeFrame, resumeFrame + 4 * kStepFrames), 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(LessonAndDrill, PausedMusic, ::testing::Values("lecciones/blues1", "ritmo/rockrit1"),
+                         [](const auto& param) {
+                             std::string name = param.param;
+                             return name.substr(name.find('/') + 1);
+                         });
 
 TEST_F(OfflineRender, TheStopButtonSilencesTheLessonWithinOneBuffer) {
     // Stopped between ticks 120 and 121: silent from the top of tick 121's frames.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "runtime/sound_mixer.h"
+
 #include "support/test_runtime.h"
 
 namespace clave::testing {
@@ -160,6 +164,54 @@ TEST_F(ClipSteps, AFirstScriptThatSendsItsHostOnWins) {
     root->sendTo(3);
     EXPECT_EQ(root->currentStep(), 5);
     EXPECT_EQ(t.takeLog(), (std::vector<std::string>{"b@1", "root@5"}));
+}
+
+// A cue's sound follows its clip: "band" (notes at 0 and 5) and "hit" (a
+// note at 0) start at step 2 and last six steps.
+const char* const kCueMovie = R"({
+  "format": 1, "root": "root",
+  "symbols": {"root": {"steps": 20, "sounds": [{"step": 2, "sound": "band", "length": 6}, {"step": 2, "sound": "hit", "length": 6}]}},
+  "music": {"band": [{"instrument": 0, "notes": [[0, 60, 90, 1], [5, 62, 90, 1]]}],
+            "hit": [{"instrument": 9, "notes": [[0, 88, 90, 6]]}]}
+})";
+
+TEST(CueSounds, LastTheirClipsStepsWaitWhileItStandsWithNotesToComeAndEndAtAJump) {
+    struct Case {
+        const char* what;
+        int stopAt;      // the step the clip is stopped at (0: never)
+        int stoppedFor;  // ticks, then it plays on
+        int jumpTo;      // a send after the stop instead of playing on (0: none)
+        int bandTicks, hitTicks;  // ticks from the start until each ends
+        int bandHeld;             // ticks the band waited
+    };
+    for (Case c : {Case{"plays through", 0, 0, 0, 6, 6, 0},
+                   Case{"paused at step 4 for 3 ticks", 4, 3, 0, 9, 6, 3},
+                   Case{"stopped at step 4, then sent to step 12", 4, 1, 12, 5, 5, 1}}) {
+        TestRuntime t;
+        Clip* root = t.start(kCueMovie);
+        auto& mixer = t.runtime().mixer();
+        std::map<std::string, int> endedAt;
+        std::map<std::string, int> held;
+        int ticks = 0;
+        mixer.setListener([&](SoundMixer::Change change, const SoundMixer::Sound& s) {
+            if (change == SoundMixer::Change::Ended) endedAt[s.name] = ticks, held[s.name] = s.heldTicks;
+        });
+        ticks = 1;
+        t.runtime().stage().tick();  // to step 2: the sounds start, and this tick counts
+        for (int stood = 0; ticks < 30 && mixer.playing().size() > 0;) {
+            if (root->currentStep() == c.stopAt && stood == 0) root->stop();
+            if (!root->playing() && stood++ == c.stoppedFor) {
+                if (c.jumpTo != 0) root->sendTo(c.jumpTo);
+                else root->play();
+            }
+            ++ticks;
+            t.runtime().stage().tick();
+        }
+        EXPECT_EQ(endedAt["band"], c.bandTicks) << c.what;
+        EXPECT_EQ(endedAt["hit"], c.hitTicks) << c.what;
+        EXPECT_EQ(held["band"], c.bandHeld) << c.what;
+        EXPECT_EQ(held["hit"], 0) << c.what;
+    }
 }
 
 }  // namespace
