@@ -238,8 +238,14 @@ void Clip::updatePlacements(int from, int step) {
 void Clip::startSounds(int step) {
     if (symbol_ == nullptr || symbol_->sounds.empty()) return;
     // The sounds follow this clip (a clip made outside a shared pointer, as in tests, is followed by none).
-    std::weak_ptr<const Clip> self = std::static_pointer_cast<const Clip>(weak_from_this().lock());
+    // Found only for a step that starts some, since most steps start none.
+    std::weak_ptr<const Clip> self;
+    bool found = false;
     auto start = [&](const SoundCue& cue) {
+        if (!found) {
+            self = std::static_pointer_cast<const Clip>(weak_from_this().lock());
+            found = true;
+        }
         runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length, cue.music, self, step);
     };
     if (symbol_->changes.covers(totalSteps_)) {
