@@ -8,13 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "app/app_classes.h"
 #include "app/window/cairo_painter.h"
 #include "app/window/draw_list.h"
 #include "fuzz_check.h"
-#include "platform/device.h"
+#include "one_movie_runtime.h"
 #include "runtime/loader.h"
-#include "runtime/movie_source.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -35,13 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The faces are opened once, as the window opens them once.
     static clave::window::CairoPainter painter(clave::window::installedFonts());
 
-    auto files = std::make_unique<clave::MemoryMovieSource>();
-    files->put("m", std::string(reinterpret_cast<const char*>(data), size));
-    clave::RuntimeOptions options;
-    options.movies = std::move(files);
-    clave::Runtime runtime(std::move(options));
-    auto device = std::make_unique<clave::platform::Device>(runtime);
-    clave::registerAppClasses(runtime.classes(), *device);
+    OneMovieRuntime session(data, size);
+    clave::Runtime& runtime = session.runtime;
     if (runtime.movies().definition("m") == nullptr) return 0;
 
     auto loader = std::make_shared<clave::Loader>(runtime);
@@ -57,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Clips go before the device whose services their handlers reach.
     runtime.stage().root().removeChild(loader.get());
     loader.reset();
-    device.reset();
+    session.device.reset();
     return 0;
 }

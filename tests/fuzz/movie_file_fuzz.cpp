@@ -14,13 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_classes.h"
 #include "fuzz_check.h"
-#include "platform/device.h"
+#include "one_movie_runtime.h"
 #include "runtime/clip.h"
 #include "runtime/json_reader.h"
 #include "runtime/loader.h"
-#include "runtime/movie_source.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -108,13 +106,8 @@ void checkStage(clave::Container& root) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto files = std::make_unique<clave::MemoryMovieSource>();
-    files->put("m", std::string(reinterpret_cast<const char*>(data), size));
-    clave::RuntimeOptions options;
-    options.movies = std::move(files);
-    clave::Runtime runtime(std::move(options));
-    auto device = std::make_unique<clave::platform::Device>(runtime);
-    clave::registerAppClasses(runtime.classes(), *device);
+    OneMovieRuntime session(data, size);
+    clave::Runtime& runtime = session.runtime;
 
     auto movie = runtime.movies().definition("m");
     auto loader = std::make_shared<clave::Loader>(runtime);
@@ -150,6 +143,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Clips go before the device whose services their handlers reach.
     runtime.stage().root().removeChild(loader.get());
     loader.reset();
-    device.reset();
+    session.device.reset();
     return 0;
 }

@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_classes.h"
 #include "app/audio/mixer_follower.h"
 #include "app/audio/music_engine.h"
 #include "fuzz_check.h"
-#include "platform/device.h"
+#include "one_movie_runtime.h"
 #include "runtime/loader.h"
-#include "runtime/movie_source.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -44,13 +42,8 @@ void collectArmed(clave::DisplayObject& object, std::vector<std::shared_ptr<clav
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto files = std::make_unique<clave::MemoryMovieSource>();
-    files->put("m", std::string(reinterpret_cast<const char*>(data), size));
-    clave::RuntimeOptions options;
-    options.movies = std::move(files);
-    clave::Runtime runtime(std::move(options));
-    auto device = std::make_unique<clave::platform::Device>(runtime);
-    clave::registerAppClasses(runtime.classes(), *device);
+    OneMovieRuntime session(data, size);
+    clave::Runtime& runtime = session.runtime;
     if (runtime.movies().definition("m") == nullptr) return 0;
 
     // Tones rather than the SoundFont: the same notes, channels and fades,
@@ -91,6 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Clips go before the device whose services their handlers reach.
     runtime.stage().root().removeChild(loader.get());
     loader.reset();
-    device.reset();
+    session.device.reset();
     return 0;
 }
