@@ -33,9 +33,7 @@ Clip::Clip(const ClipInit& init)
       movie_(init.movie),
       symbol_(init.symbol),
       movieInstance_(init.movieInstance),
-      placedSlots_(init.symbol != nullptr ? init.symbol->placements.size() : 0) {
-    if (totalSteps_ > 1) countTickable(true);
-}
+      placedSlots_(init.symbol != nullptr ? init.symbol->placements.size() : 0) {}
 
 Clip::~Clip() = default;
 
@@ -53,9 +51,7 @@ void Clip::onStep(int step, StepScript script) {
                    std::to_string(totalSteps_) + " steps");
         return;
     }
-    // Made on the first script, so that clips without scripts cost no room for them.
-    if (scripts_.empty()) scripts_.resize(static_cast<std::size_t>(totalSteps_) + 1);
-    scripts_[static_cast<std::size_t>(step)] = std::move(script);
+    scripts_.bind(step, std::move(script));
 }
 
 bool Clip::arm(DisplayObject* control, std::string_view handlerName, ClickHandler handler) {
@@ -76,7 +72,12 @@ void Clip::markMoved() {
 void Clip::setPlaying(bool playing) {
     if (playing == playing_) return;
     playing_ = playing;
-    if (totalSteps_ > 1) countTickable(playing);
+    if (counting_ && totalSteps_ > 1) countTickable(playing);
+}
+
+void Clip::startCounting() {
+    counting_ = true;
+    if (playing_ && totalSteps_ > 1) countTickable(true);
 }
 
 void Clip::sendTo(int step) {
@@ -101,7 +102,7 @@ void Clip::play() {
 
 void Clip::enter() {
     setPlaying(true);
-    show(1);
+    showHeld(1);
 }
 
 void Clip::advance() {
@@ -125,15 +126,22 @@ void Clip::showHeld(int step) {
     }
     int from = currentStep_;
     currentStep_ = step;
+    // Counted only once its first step is shown, however that ends.
+    struct CountOnceShown {
+        Clip* clip;
+        ~CountOnceShown() {
+            if (clip != nullptr) clip->startCounting();
+        }
+    } countOnceShown{from == 0 && !counting_ ? this : nullptr};
     updatePlacements(from, step);
     // A newly placed child's first script may already have sent this clip on.
     if (currentStep_ != step) return;
     startSounds(step);
-    if (static_cast<std::size_t>(step) >= scripts_.size()) return;
-    if (const auto& script = scripts_[static_cast<std::size_t>(step)])
+    scripts_.runAt(step, [&](const StepScript& script) {
         guardedCall(
             script, [&] { return className() + " at step " + std::to_string(step); },
             [this](const std::string& line) { writeDebug(line); });
+    });
 }
 
 // The lists of one step's change. A new child's first script may send its host
@@ -230,8 +238,10 @@ void Clip::updatePlacements(int from, int step) {
     for (const PlacedArrival& a : arriving) {
         const auto& slot = placedSlots_[a.placementIndex];
         if (!slot || slot->kind() != Kind::Clip) continue;
-        auto child = std::static_pointer_cast<Clip>(slot);
-        if (child->host() == this && !child->entered()) child->enter();
+        // The arrival list holds its child through the enter; one made since by a nested send is held here.
+        std::shared_ptr<DisplayObject> madeSince = slot == a.child ? nullptr : slot;
+        auto& child = static_cast<Clip&>(*slot);
+        if (child.host() == this && !child.entered()) child.enter();
     }
 }
 

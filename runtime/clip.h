@@ -7,13 +7,15 @@
 
 #include "container.h"
 #include "movie_definition.h"
+#include "step_scripts.h"
 
 namespace clave {
 
 // What a clip is made from: the movie it belongs to and its symbol there.
+// It lives only through the making, so it refers to the movie without holding it.
 struct ClipInit {
     Runtime& runtime;
-    std::shared_ptr<const MovieDefinition> movie;
+    const std::shared_ptr<const MovieDefinition>& movie;
     const Symbol* symbol = nullptr;
     int movieInstance = 0;  // which loaded copy of the movie; sounds are tagged with it
 };
@@ -22,7 +24,7 @@ struct ClipInit {
 // stopped. Subclasses bind their step scripts in their constructor.
 class Clip : public Container {
 public:
-    using StepScript = std::function<void()>;
+    using StepScript = StepScripts::Script;
 
     explicit Clip(const ClipInit& init);
     ~Clip() override;
@@ -50,7 +52,8 @@ public:
     bool hitsLocal(Point local) const override;
 
     // A new clip shows its step 1 and plays, unless that step's script stops
-    // it. Called once, by whoever made the clip, after it has its host.
+    // it. Called once, by whoever made the clip, after it has its host; the
+    // caller holds the clip, so a script that takes it off cannot end it.
     void enter();
     // The tick's move: the next step, or step 1 after the last. The stage holds
     // the clip for the whole tick, so a script that takes it off cannot end it.
@@ -79,16 +82,19 @@ private:
     void markMoved();
     // Playing or stopped; the containers above keep count of the playing clips a tick can change.
     void setPlaying(bool playing);
+    // Once the first step is shown: a new clip whose step-1 script stops it never joins the counts.
+    void startCounting();
 
     // What every tick reads comes first, next to the children.
     int totalSteps_;
     int currentStep_ = 0;
     bool playing_ = true;
+    bool counting_ = false;  // counted by the containers above, as a tick can change it
     std::uint64_t lastMovedTick_ = 0;
     std::shared_ptr<const MovieDefinition> movie_;
     const Symbol* symbol_;
     int movieInstance_;
-    std::vector<StepScript> scripts_;  // indexed by step; empty while the clip has none
+    StepScripts scripts_;
     std::vector<std::shared_ptr<DisplayObject>> placedSlots_;  // indexed like the symbol's placements
     bool unmadeCovered_ = false;  // a placement covering the step shown could not be made
 };

@@ -18,43 +18,43 @@ public:
     explicit StepChanges(const Symbol& symbol);
 
     // Whether it was worked out for a symbol of that many steps.
-    bool covers(int steps) const { return starting_.steps() == steps; }
+    bool covers(int steps) const { return steps_ == steps && steps > 0; }
 
     // Placements whose first step is `step`, in the layout's order.
-    std::span<const std::uint32_t> starting(int step) const { return starting_.at(step); }
+    std::span<const std::uint32_t> starting(int step) const { return items(step, &First::starting, starting_); }
     // Placements whose last step is `step`, in the layout's order.
-    std::span<const std::uint32_t> ending(int step) const { return ending_.at(step); }
+    std::span<const std::uint32_t> ending(int step) const { return items(step, &First::ending, ending_); }
     // Sound cues of `step`, in the layout's order.
-    std::span<const std::uint32_t> cues(int step) const { return cues_.at(step); }
+    std::span<const std::uint32_t> cues(int step) const { return items(step, &First::cues, cues_); }
     // After the last step comes step 1 again: placements on the last step but not
     // on step 1 leave, and those on step 1 but not on the last step come.
     std::span<const std::uint32_t> leavingForStepOne() const { return leavingForStepOne_; }
     std::span<const std::uint32_t> comingAtStepOne() const { return comingAtStepOne_; }
 
 private:
-    // Indices grouped by step, all in one array: those of step s are
-    // items[first[s] .. first[s + 1]), so a step with nothing costs one look.
-    class ByStep {
-    public:
-        ByStep() = default;
-        // `stepOf(i)` is the step of item i, in 1..steps.
-        template <class StepOf>
-        ByStep(int steps, std::size_t count, StepOf stepOf);
-        int steps() const { return first_.empty() ? -1 : static_cast<int>(first_.size()) - 2; }
-        std::span<const std::uint32_t> at(int step) const {
-            if (step < 1 || static_cast<std::size_t>(step) + 1 >= first_.size()) return {};
-            auto s = static_cast<std::size_t>(step);
-            return std::span<const std::uint32_t>(items_).subspan(first_[s], first_[s + 1] - first_[s]);
-        }
-
-    private:
-        std::vector<std::uint32_t> first_;  // indexed 0..steps+1
-        std::vector<std::uint32_t> items_;
+    // Where the items of each step start. Those of step s are
+    // items[first[s] .. first[s + 1]); the three kinds are kept side by side,
+    // so that a step reads one place, and a step with nothing costs one look.
+    struct First {
+        std::uint32_t starting = 0;
+        std::uint32_t ending = 0;
+        std::uint32_t cues = 0;
     };
+    std::span<const std::uint32_t> items(int step, std::uint32_t First::*kind,
+                                         const std::vector<std::uint32_t>& all) const {
+        if (step < 1 || step > steps_) return {};
+        const First* f = first_.data() + step;
+        return std::span<const std::uint32_t>(all).subspan(f->*kind, f[1].*kind - f->*kind);
+    }
+    // Groups the items 0..count-1 by their step `stepOf(i)`, in 1..steps.
+    template <class StepOf>
+    std::vector<std::uint32_t> group(std::size_t count, std::uint32_t First::*kind, StepOf stepOf);
 
-    ByStep starting_;
-    ByStep ending_;
-    ByStep cues_;
+    int steps_ = -1;
+    std::vector<First> first_;  // indexed 0..steps+1
+    std::vector<std::uint32_t> starting_;
+    std::vector<std::uint32_t> ending_;
+    std::vector<std::uint32_t> cues_;
     std::vector<std::uint32_t> leavingForStepOne_;
     std::vector<std::uint32_t> comingAtStepOne_;
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace clave {
+
+// A clip's step scripts, in the order of their steps. Most clips bind a few
+// scripts over many steps and come to the step after the one shown, so the
+// look-up starts where the one before ended: a step without a script costs a
+// look at the next entry, and the scripts take room by their number, not by
+// the number of steps.
+class StepScripts {
+public:
+    using Script = std::function<void()>;
+
+    StepScripts() = default;
+    StepScripts(const StepScripts&) = delete;
+    StepScripts& operator=(const StepScripts&) = delete;
+    ~StepScripts();
+
+    // Binds the script of `step`, in place of one bound to it before.
+    void bind(int step, Script script);
+
+    // Calls `run(script)` with the script of `step`, if it has one.
+    template <class Run>
+    void runAt(int step, Run&& run) {
+        const Entry* entry = find(step);
+        if (entry == nullptr || !entry->script) return;
+        Running running(*this);
+        run(entry->script);
+    }
+
+private:
+    struct Entry {
+        int step;
+        Script script;
+    };
+    // While scripts run, a binding leaves the entries they run from untouched.
+    struct Running {
+        explicit Running(StepScripts& s) : scripts(s) { ++scripts.running_; }
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        StepScripts& scripts;
+    };
+
+    const Entry* find(int step);
+
+    std::vector<Entry> entries_;
+    std::size_t cursor_ = 0;  // where the last look-up ended: the first entry of its step or after
+    int running_ = 0;
+    // Entries replaced while one of their scripts ran, freed once none runs.
+    std::unique_ptr<std::vector<std::vector<Entry>>> retired_;
+};
+
+}  // namespace clave
