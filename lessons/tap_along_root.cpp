@@ -39,11 +39,9 @@ void TapAlongRoot::readyStep() {
 }
 
 void TapAlongRoot::noteStep(const NoteStep& entry) {
-    for (const std::string& name : entry.notes) {
-        DisplayObject* note = childByName(name);
-        std::weak_ptr<DisplayObject> weakNote = note != nullptr ? note->weak_from_this() : std::weak_ptr<DisplayObject>();
-        arm(note, "noteTapHandler", [this, weakNote](const ClickEvent&) { noteTapHandler(weakNote); });
-    }
+    // Armed on the note itself, so the object answering is the note tapped.
+    for (const std::string& name : entry.notes)
+        arm(childByName(name), "noteTapHandler", [this](const ClickEvent& e) { noteTapHandler(*e.currentTarget); });
 }
 
 void TapAlongRoot::exitStep() {
@@ -55,11 +53,10 @@ void TapAlongRoot::startHandler() { playFrom(kFirstPlayingStep); }
 
 void TapAlongRoot::stopHandler() { sendTo(kReadyStep); }
 
-void TapAlongRoot::noteTapHandler(const std::weak_ptr<DisplayObject>& note) {
+void TapAlongRoot::noteTapHandler(DisplayObject& note) {
     score_ += schedule_->scoreIncrement;
     if (auto* text = childAs<TextField>(kScoreText)) text->setText(numberText(score_));
-    if (auto tapped = note.lock(); tapped && tapped->kind() == Kind::Clip)
-        static_cast<Clip&>(*tapped).sendTo(kHitStep);
+    if (note.kind() == Kind::Clip) static_cast<Clip&>(note).sendTo(kHitStep);
     writeDebug("Mouse clicked");
 }
 

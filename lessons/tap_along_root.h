@@ -28,7 +28,7 @@ private:
 
     void startHandler();
     void stopHandler();
-    void noteTapHandler(const std::weak_ptr<DisplayObject>& note);
+    void noteTapHandler(DisplayObject& note);
 
     std::optional<NoteSchedule> schedule_;
     double score_ = 0;  // set to 0 by the ready step, before any tap note can be armed

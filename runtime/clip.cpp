@@ -177,7 +177,9 @@ void Clip::updatePlacements(int from, int step) {
     if (symbol_ == nullptr || symbol_->placements.empty()) return;
     const auto& placements = symbol_->placements;
     const StepChanges& changes = symbol_->changes;
-    bool indexed = !unmadeCovered_ && changes.covers(totalSteps_);
+    // The tables hold what the placements say, in less room.
+    const bool tabled = changes.covers(totalSteps_);
+    bool indexed = !unmadeCovered_ && tabled;
     std::span<const std::uint32_t> ends, starts;
     bool listed = false;
     if (indexed && step == from + 1) {
@@ -208,8 +210,9 @@ void Clip::updatePlacements(int from, int step) {
     } else {
         // A jump: every placement is looked at.
         for (std::size_t i = 0; i < placements.size(); ++i) {
-            bool covers = step >= placements[i].from && step <= placements[i].to;
-            if (covers) come(i);
+            int first = tabled ? changes.placed(i).from : placements[i].from;
+            int last = tabled ? changes.placed(i).to : placements[i].to;
+            if (step >= first && step <= last) come(i);
             else leave(i);
         }
     }
@@ -221,15 +224,16 @@ void Clip::updatePlacements(int from, int step) {
     auto& arriving = use.change.arriving;
     for (std::size_t i : coming) {
         const Placement& p = placements[i];
-        auto child = runtime().movies().make(movie_, *p.target, movieInstance_);
+        const StepChanges::Placed* q = tabled ? &changes.placed(i) : nullptr;
+        auto child = runtime().movies().make(movie_, q != nullptr ? *q->target : *p.target, movieInstance_);
         if (!child) {  // a class that could not make its clip: tried again at the next step
             unmadeCovered_ = true;
             continue;
         }
-        child->setName(p.name);
-        child->setPosition({p.x, p.y});
+        child->setName(q != nullptr ? changes.name(*q) : p.name);
+        child->setPosition(q != nullptr ? Point{q->x, q->y} : Point{p.x, p.y});
         placedSlots_[i] = child;
-        arriving.push_back({std::move(child), p.layer, i});
+        arriving.push_back({std::move(child), q != nullptr ? q->layer : p.layer, i});
     }
     // Made before the leaving ones go, so that one taking the place of another needs no shifting.
     changePlaced(leaving, arriving);

@@ -36,7 +36,7 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
         std::size_t index = child->indexInHost_;
         // A placed child brought to the front may now be above placed children that belong above it.
         if (child->placed_) placedMayBeUnordered_ = true;
-        if (child->tickables_ > 0) tickingChildrenStale_ = true;
+        if (child->tickables_ > 0) markTickingStale();
         std::rotate(children_.begin() + static_cast<std::ptrdiff_t>(index),
                     children_.begin() + static_cast<std::ptrdiff_t>(index) + 1, children_.end());
         renumberFrom(index);
@@ -55,6 +55,7 @@ void Container::changePlaced(std::span<const std::shared_ptr<DisplayObject>> lea
         // Code may have taken it off already; then it is no concern of this step.
         if (child->host_ != this) continue;
         lowest = std::min<std::size_t>(lowest, child->indexInHost_);
+        if (!child->placed_) --codeAdded_;
         child->host_ = nullptr;
         countTickables(child, false);
         // The leaving children are kept alive by whoever named them, so their slots may be emptied.
@@ -85,14 +86,13 @@ void Container::changePlaced(std::span<const std::shared_ptr<DisplayObject>> lea
 bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, const PlacedArrival& arrival) {
     if (placedMayBeUnordered_ || leaving->host_ != this || !leaving->placed_) return false;
     std::size_t k = leaving->indexInHost_;
-    // What merging would give: right after the last placed child below it, which must be the one just under k.
-    if (k > 0 && !(children_[k - 1]->placed_ && children_[k - 1]->placedBelow(arrival.layer, arrival.placementIndex)))
-        return false;
-    for (std::size_t i = k + 1; i < children_.size(); ++i) {
-        if (!children_[i]->placed_) continue;
-        if (children_[i]->placedBelow(arrival.layer, arrival.placementIndex)) return false;
-        break;
-    }
+    // With placed children only, in order, nothing lies between two placements next to each
+    // other on one layer (no other child has the arriving one's placement); else the
+    // neighbours tell.
+    bool nextToIt = codeAdded_ == 0 && leaving->layer_ == arrival.layer &&
+                    (leaving->placementIndex_ + std::size_t{1} == arrival.placementIndex ||
+                     arrival.placementIndex + 1 == leaving->placementIndex_);
+    if (!nextToIt && !placedNeighboursAllow(k, arrival)) return false;
     leaving->host_ = nullptr;
     countTickables(leaving, false);
     const auto& child = arrival.child;
@@ -104,6 +104,18 @@ bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, con
     child->host_ = this;
     countTickables(child, true);
     arrived(*child);
+    return true;
+}
+
+// What merging would give: right after the last placed child below it, which
+// must be the one just under k, and below the next placed child above k.
+bool Container::placedNeighboursAllow(std::size_t k, const PlacedArrival& arrival) const {
+    if (k > 0 && !(children_[k - 1]->placed_ && children_[k - 1]->placedBelow(arrival.layer, arrival.placementIndex)))
+        return false;
+    for (std::size_t i = k + 1; i < children_.size(); ++i) {
+        if (!children_[i]->placed_) continue;
+        return !children_[i]->placedBelow(arrival.layer, arrival.placementIndex);
+    }
     return true;
 }
 
@@ -203,6 +215,7 @@ void Container::insertPlaced(const PlacedArrival& arrival) {
 }
 
 void Container::attach(const std::shared_ptr<DisplayObject>& child, std::size_t index) {
+    if (!child->placed_) ++codeAdded_;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     renumberFrom(index);
     child->host_ = this;
@@ -214,8 +227,11 @@ void Container::addTickables(DisplayObject* from, std::int64_t delta) {
     for (DisplayObject* a = from; a != nullptr; a = a->host_) {
         bool had = a->tickables_ > 0;
         a->tickables_ = static_cast<std::uint32_t>(a->tickables_ + delta);
+        if (had == (a->tickables_ > 0)) continue;
         // One whose subtree starts or stops holding tickable clips joins or leaves its host's list.
-        if (had != (a->tickables_ > 0) && a->host_ != nullptr) a->host_->tickingChildrenStale_ = true;
+        if (a->host_ != nullptr) a->host_->tickingChildrenStale_ = true;
+        // The stage lists again even when it has no host: it may be a subtree taken off in this tick.
+        a->runtime().stage().noteTickingChange();
     }
 }
 
@@ -224,8 +240,13 @@ void Container::countTickables(const std::shared_ptr<DisplayObject>& child, bool
     if (!joining && child->isContainer()) runtime().stage().keepUntilTickEnds(child);
     std::int64_t n = child->tickables_;
     if (n == 0) return;
-    tickingChildrenStale_ = true;
+    markTickingStale();
     addTickables(this, joining ? n : -n);
+}
+
+void Container::markTickingStale() {
+    tickingChildrenStale_ = true;
+    runtime().stage().noteTickingChange();
 }
 
 std::span<DisplayObject* const> Container::tickingChildren() const {
@@ -256,6 +277,7 @@ void Container::removeChild(DisplayObject* child) {
     auto keep = children_[index];  // the child may be removing itself from inside its own script
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     renumberFrom(index);
+    if (!keep->placed_) --codeAdded_;
     keep->host_ = nullptr;
     countTickables(keep, false);
 }

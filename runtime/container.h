@@ -55,12 +55,15 @@ private:
     void attach(const std::shared_ptr<DisplayObject>& child, std::size_t index);
     void insertPlaced(const PlacedArrival& arrival);
     bool replacePlaced(const std::shared_ptr<DisplayObject>& leaving, const PlacedArrival& arrival);
+    bool placedNeighboursAllow(std::size_t k, const PlacedArrival& arrival) const;
     // Returns the lowest index it wrote: the children below it stayed where they were.
     std::size_t mergePlaced(std::span<const PlacedArrival> arriving);
     bool placedInDrawingOrder() const;
     void renumberFrom(std::size_t index);
     std::size_t indexOf(const DisplayObject* child) const;
     void arrived(DisplayObject& child);
+    // Its list of ticking children is made again when next asked for, and the stage's listing too.
+    void markTickingStale();
     // Keeps the counts of tickable clips above a child that joins or leaves true.
     void countTickables(const std::shared_ptr<DisplayObject>& child, bool joining);
     // Adds to the counts of an object and of every container above it.
@@ -70,6 +73,7 @@ private:
     std::vector<std::shared_ptr<DisplayObject>> children_;
     // Set when a placed child is brought to the front; cleared once the placed children are found in order.
     bool placedMayBeUnordered_ = false;
+    std::uint32_t codeAdded_ = 0;  // children added by code, which sit among the placed ones
     // Made again from the children when a child holding tickable clips comes, goes or moves.
     mutable std::vector<DisplayObject*> tickingChildren_;
     mutable bool tickingChildrenStale_ = false;

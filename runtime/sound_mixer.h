@@ -17,18 +17,19 @@ class Clip;
 class SoundMixer {
 public:
     struct Sound {
-        int movieInstance = 0;
-        std::string movie;
-        std::string name;
-        int remainingTicks = 0;  // 0: until stopped
-        std::uint64_t serial = 0;  // 1 for the first sound started, then 2, ...
-        std::shared_ptr<const Music> music;  // the movie's music of that name, if it has one
+        // What each tick reads comes first.
         // A cue's sound follows the clip that started it: its length counts
         // the clip's steps, and a send elsewhere than the next step ends it.
         std::weak_ptr<const Clip> clip;  // none for a sound started by code
         int cueStep = 0;
         int clipStep = 0;   // the step its clip showed at the last tick
+        int remainingTicks = 0;  // 0: until stopped
         int heldTicks = 0;  // ticks its clip stood stopped while its music had notes to come
+        std::shared_ptr<const Music> music;  // the movie's music of that name, if it has one
+        int movieInstance = 0;
+        std::uint64_t serial = 0;  // 1 for the first sound started, then 2, ...
+        std::string movie;
+        std::string name;
 
         // Whether its music has notes after those of its clip's step `step`,
         // so that a stop of the clip there holds it.
@@ -60,11 +61,15 @@ public:
     int startedCount() const { return startedCount_; }
 
 private:
-    static bool endsThisTick(Sound& sound);
+    static bool endsThisTick(Sound& sound, const Clip* followed);
     template <class Ends>
     void endWhere(Ends ends);
 
     std::vector<Sound> playing_;
+    // The clip each sound of `playing_` follows, at the same index: while the
+    // sound's weak reference says it lives, it is read through this, without
+    // taking a reference at each tick (clips end only on this thread).
+    std::vector<const Clip*> followed_;
     std::vector<Sound> endedSpare_;  // room for the sounds that end, kept between ticks
     int stopAllCount_ = 0;
     int startedCount_ = 0;

@@ -42,15 +42,21 @@ void Stage::frame() {
 void Stage::tick() {
     ++tickCount_;
     inTick_ = true;
-    order_.clear();
-    collectClips(*root_, order_);
+    if (listedAtChange_ != tickingChanges_) {
+        order_.clear();
+        collectClips(*root_, order_);
+        listedAtChange_ = tickingChanges_;
+    }
+    const std::uint64_t changesAtStart = tickingChanges_;
     for (Clip* clip : order_) {
-        // Moved, started or brought on earlier in this tick, or gone from the stage: leave it.
-        if (!clip->playing() || !clip->entered() || clip->lastMovedTick() == tickCount_ || !clip->onStage()) continue;
+        // Moved, started or brought on earlier in this tick: leave it.
+        if (!clip->playing() || !clip->entered() || clip->lastMovedTick() == tickCount_) continue;
+        // A clip playing since the tick started holds the counts of every container above it, so
+        // it can have left the stage only by a change noted since; then it is looked up.
+        if (tickingChanges_ != changesAtStart && !clip->onStage()) continue;
         clip->advance();
     }
     runtime_.mixer().tick();
-    order_.clear();
     leftInTick_.clear();
     inTick_ = false;
 }

@@ -36,6 +36,10 @@ public:
     // The topmost visible object under a stage point that answers clicks.
     DisplayObject* hitTest(Point stagePoint) const;
 
+    // Some container's list of ticking children changed, or a subtree started or
+    // stopped holding tickable clips: the next tick lists the clips again.
+    void noteTickingChange() { ++tickingChanges_; }
+
     // A subtree taken off its host: inside a tick it lives until the tick ends,
     // since the tick may list clips of it; outside a tick this does nothing.
     void keepUntilTickEnds(const std::shared_ptr<DisplayObject>& subtree);
@@ -45,7 +49,11 @@ private:
     std::shared_ptr<Container> root_;
     std::uint64_t tickCount_ = 0;
     bool inTick_ = false;
-    std::vector<Clip*> order_;  // reused between ticks
+    // The clips listed by the last tick, kept while no ticking change is noted:
+    // the same walk would list the same clips, all still on the stage.
+    std::vector<Clip*> order_;
+    std::uint64_t tickingChanges_ = 1;
+    std::uint64_t listedAtChange_ = 0;
     std::vector<std::shared_ptr<DisplayObject>> leftInTick_;
 };
 

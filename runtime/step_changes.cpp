@@ -1,6 +1,8 @@
 #include "step_changes.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "movie_definition.h"
 
@@ -31,10 +33,15 @@ StepChanges::StepChanges(const Symbol& symbol)
     starting_ = group(placements.size(), &First::starting, [&](std::size_t i) { return placements[i].from; });
     ending_ = group(placements.size(), &First::ending, [&](std::size_t i) { return placements[i].to; });
     cues_ = group(symbol.sounds.size(), &First::cues, [&](std::size_t i) { return symbol.sounds[i].step; });
+    std::map<std::string_view, std::uint32_t> nameIndex;
+    placed_.reserve(placements.size());
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
         if (p.to >= symbol.steps && p.from > 1) leavingForStepOne_.push_back(static_cast<std::uint32_t>(i));
         if (p.from <= 1 && p.to < symbol.steps) comingAtStepOne_.push_back(static_cast<std::uint32_t>(i));
+        auto [named, isNew] = nameIndex.try_emplace(p.name, static_cast<std::uint32_t>(names_.size()));
+        if (isNew) names_.push_back(p.name);
+        placed_.push_back({p.target, p.x, p.y, p.from, p.to, p.layer, named->second});
     }
 }
 

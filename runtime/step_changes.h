@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace clave {
@@ -31,6 +32,18 @@ public:
     std::span<const std::uint32_t> leavingForStepOne() const { return leavingForStepOne_; }
     std::span<const std::uint32_t> comingAtStepOne() const { return comingAtStepOne_; }
 
+    // What making and finding a placement's child reads, indexed like the
+    // symbol's placements: a few of these share a cache line where a whole
+    // placement takes two, and the names are kept once each.
+    struct Placed {
+        const Symbol* target;
+        double x, y;
+        int from, to, layer;
+        std::uint32_t name;
+    };
+    const Placed& placed(std::size_t placement) const { return placed_[placement]; }
+    const std::string& name(const Placed& p) const { return names_[p.name]; }
+
 private:
     // Where the items of each step start. Those of step s are
     // items[first[s] .. first[s + 1]); the three kinds are kept side by side,
@@ -57,6 +70,8 @@ private:
     std::vector<std::uint32_t> cues_;
     std::vector<std::uint32_t> leavingForStepOne_;
     std::vector<std::uint32_t> comingAtStepOne_;
+    std::vector<Placed> placed_;
+    std::vector<std::string> names_;
 };
 
 }  // namespace clave

@@ -76,6 +76,7 @@ TEST_F(Children, AddingAChildAgainBringsItToFrontAndKeepsItPlaced) {
 struct FrontCase {
     const char* broughtToFront;
     std::vector<std::string> atStep2;
+    bool extraTakenOffAgain = false;
 };
 
 class ChildBroughtToFront : public Children, public ::testing::WithParamInterface<FrontCase> {};
@@ -111,6 +112,7 @@ struct MarkCase {
     bool extra;  // a code-added child on top
     std::vector<const char*> addedAgain;  // then added again, in this order
     std::vector<std::string> atStep2;
+    bool extraTakenOffAgain = false;
 };
 
 class MovingMark : public ::testing::TestWithParam<MarkCase> {};
@@ -125,6 +127,7 @@ TEST_P(MovingMark, TheNextMarkTakesThePlaceItsPlacementGives) {
     extra->setName("extra");
     if (GetParam().extra) root->addChild(extra);
     for (const char* name : GetParam().addedAgain) root->addChild(root->sharedChild(root->childByName(name)));
+    if (GetParam().extraTakenOffAgain) root->removeChild(extra.get());
     std::weak_ptr<DisplayObject> first = root->sharedChild(root->childByName("mark"));
     root->sendTo(2);
     EXPECT_EQ(names(*root), GetParam().atStep2);
@@ -147,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"code-added between it and the one above", true, {"high"},
                                {"low", "mark", "extra", "high"}},
                       MarkCase{"code-added between it and the one below", true, {"mark", "high"},
-                               {"low", "mark", "extra", "high"}}),
+                               {"low", "mark", "extra", "high"}},
+                      MarkCase{"code-added and taken off again", true, {}, {"low", "mark", "high"}, true}),
     [](const ::testing::TestParamInfo<MarkCase>& param) {
         std::string name;
         for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
