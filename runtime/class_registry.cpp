@@ -15,7 +15,7 @@ bool ClassRegistry::has(std::string_view className) const {
 
 std::shared_ptr<Clip> ClassRegistry::make(const ClipInit& init) const {
     const std::string& name = init.symbol->className;
-    if (name.empty()) return std::make_shared<Clip>(init);
+    if (name.empty()) return std::allocate_shared<Clip>(PooledAllocator<Clip>{}, init);
     auto it = factories_.find(name);
     if (it == factories_.end()) return nullptr;
     return it->second(init);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "block_pool.h"
 #include "clip.h"
 
 namespace clave {
@@ -19,7 +20,7 @@ public:
     void add(const std::string& className, Factory factory);
     template <class T>
     void add(const std::string& className) {
-        add(className, [](const ClipInit& init) { return std::make_shared<T>(init); });
+        add(className, [](const ClipInit& init) { return std::allocate_shared<T>(PooledAllocator<T>{}, init); });
     }
 
     bool has(std::string_view className) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "clip.h"
 #include "runtime.h"
@@ -9,6 +10,8 @@
 namespace clave {
 
 namespace {
+std::size_t nameKey(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
 // A subtree that comes onto the stage during a tick is not advanced by that tick.
 void markArrival(DisplayObject& object, std::uint64_t tick) {
     if (tick == 0 || !object.isContainer()) return;
@@ -37,6 +40,7 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
         // A placed child brought to the front may now be above placed children that belong above it.
         if (child->placed_) placedMayBeUnordered_ = true;
         if (child->tickables_ > 0) markTickingStale();
+        nameKeysValid_ = false;
         std::rotate(children_.begin() + static_cast<std::ptrdiff_t>(index),
                     children_.begin() + static_cast<std::ptrdiff_t>(index) + 1, children_.end());
         renumberFrom(index);
@@ -50,6 +54,7 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
 void Container::changePlaced(std::span<const std::shared_ptr<DisplayObject>> leaving,
                              std::span<const PlacedArrival> arriving) {
     if (leaving.size() == 1 && arriving.size() == 1 && replacePlaced(leaving.front(), arriving.front())) return;
+    nameKeysValid_ = false;
     std::size_t lowest = children_.size();  // of the leaving children still here
     for (const auto& child : leaving) {
         // Code may have taken it off already; then it is no concern of this step.
@@ -101,6 +106,7 @@ bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, con
     child->placementIndex_ = static_cast<std::uint32_t>(arrival.placementIndex);
     child->indexInHost_ = static_cast<std::uint32_t>(k);
     children_[k] = child;
+    if (nameKeysValid_) nameKeys_[k] = nameKey(child->name());
     child->host_ = this;
     countTickables(child, true);
     arrived(*child);
@@ -216,6 +222,7 @@ void Container::insertPlaced(const PlacedArrival& arrival) {
 
 void Container::attach(const std::shared_ptr<DisplayObject>& child, std::size_t index) {
     if (!child->placed_) ++codeAdded_;
+    nameKeysValid_ = false;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     renumberFrom(index);
     child->host_ = this;
@@ -275,6 +282,7 @@ void Container::removeChild(DisplayObject* child) {
     std::size_t index = indexOf(child);
     if (index == children_.size()) return;
     auto keep = children_[index];  // the child may be removing itself from inside its own script
+    nameKeysValid_ = false;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     renumberFrom(index);
     if (!keep->placed_) --codeAdded_;
@@ -287,9 +295,20 @@ DisplayObject* Container::childAt(std::size_t index) const {
 }
 
 DisplayObject* Container::childByName(std::string_view name) const {
-    for (const auto& c : children_)
-        if (c->name() == name) return c.get();
+    // The keys are read in place of the children, which a look-up would otherwise fetch one by one.
+    if (!nameKeysValid_) {
+        nameKeys_.resize(children_.size());
+        for (std::size_t i = 0; i < children_.size(); ++i) nameKeys_[i] = nameKey(children_[i]->name());
+        nameKeysValid_ = true;
+    }
+    const std::size_t key = nameKey(name);
+    for (std::size_t i = 0; i < nameKeys_.size(); ++i)
+        if (nameKeys_[i] == key && children_[i]->name() == name) return children_[i].get();
     return nullptr;
+}
+
+void Container::childRenamed(const DisplayObject& child) {
+    if (nameKeysValid_) nameKeys_[child.indexInHost_] = nameKey(child.name());
 }
 
 std::shared_ptr<DisplayObject> Container::sharedChild(const DisplayObject* child) const {

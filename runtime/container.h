@@ -74,6 +74,12 @@ private:
     // Set when a placed child is brought to the front; cleared once the placed children are found in order.
     bool placedMayBeUnordered_ = false;
     std::uint32_t codeAdded_ = 0;  // children added by code, which sit among the placed ones
+    void childRenamed(const DisplayObject& child);
+    // A key of each child's name, in drawing order, for childByName: made
+    // again when next asked for after children come, go or move, but kept
+    // when one takes another's place.
+    mutable std::vector<std::size_t> nameKeys_;
+    mutable bool nameKeysValid_ = false;
     // Made again from the children when a child holding tickable clips comes, goes or moves.
     mutable std::vector<DisplayObject*> tickingChildren_;
     mutable bool tickingChildrenStale_ = false;

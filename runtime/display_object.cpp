@@ -9,6 +9,11 @@ DisplayObject::DisplayObject(Runtime& runtime, Kind kind) : kind_(kind), runtime
 
 DisplayObject::~DisplayObject() = default;
 
+void DisplayObject::setName(std::string name) {
+    name_ = std::move(name);
+    if (host_ != nullptr) host_->childRenamed(*this);
+}
+
 void DisplayObject::countTickable(bool tickable) { Container::addTickables(this, tickable ? 1 : -1); }
 
 bool DisplayObject::onStage() const {

@@ -51,7 +51,7 @@ public:
     bool isContainer() const { return kind_ == Kind::Clip || kind_ == Kind::Loader || kind_ == Kind::Container; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
 
     // The host: the container this object is a child of, or none.
     Container* host() const { return host_; }

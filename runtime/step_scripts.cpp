@@ -1,6 +1,7 @@
 #include "step_scripts.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace clave {
 
@@ -23,20 +24,26 @@ void StepScripts::bind(int step, Script script) {
     if (at != entries_.end() && at->step == step) at->script = std::move(script);
     else entries_.insert(at, Entry{step, std::move(script)});
     cursor_ = 0;
+    before_ = next_ = kUnknown;
 }
 
 const StepScripts::Entry* StepScripts::find(int step) {
-    std::size_t n = entries_.size();
-    std::size_t i = std::min(cursor_, n);
-    // Coming to the next step: the entry the last look-up ended at, or the one after it.
-    if (i < n && entries_[i].step < step) ++i;
-    bool here = (i == n || entries_[i].step >= step) && (i == 0 || entries_[i - 1].step < step);
-    if (!here)
-        i = static_cast<std::size_t>(std::lower_bound(entries_.begin(), entries_.end(), step,
-                                                      [](const Entry& e, int s) { return e.step < s; }) -
-                                     entries_.begin());
-    cursor_ = i;
-    return i < n && entries_[i].step == step ? &entries_[i] : nullptr;
+    // Mostly the next step: between the scripts around the last look-up, or the next script's.
+    if (step > before_ && step < next_) return nullptr;
+    std::size_t at = cursor_;
+    if (step != next_ || next_ == kUnknown)
+        at = static_cast<std::size_t>(std::lower_bound(entries_.begin(), entries_.end(), step,
+                                                       [](const Entry& e, int s) { return e.step < s; }) -
+                                      entries_.begin());
+    bool found = at < entries_.size() && entries_[at].step == step;
+    lookedUp(found ? at + 1 : at);
+    return found ? &entries_[at] : nullptr;
+}
+
+void StepScripts::lookedUp(std::size_t after) {
+    cursor_ = after;
+    before_ = after > 0 ? entries_[after - 1].step : 0;
+    next_ = after < entries_.size() ? entries_[after].step : std::numeric_limits<int>::max();
 }
 
 }  // namespace clave

@@ -48,9 +48,16 @@ private:
     };
 
     const Entry* find(int step);
+    void lookedUp(std::size_t after);
 
     std::vector<Entry> entries_;
-    std::size_t cursor_ = 0;  // where the last look-up ended: the first entry of its step or after
+    // Where the last look-up ended: the entries after its step start at
+    // `cursor_`; `before_` and `next_` are the steps of the entries either
+    // side, so that a step between them is known to have none without a look.
+    std::size_t cursor_ = 0;
+    int before_ = kUnknown;
+    int next_ = kUnknown;
+    static constexpr int kUnknown = -1;
     int running_ = 0;
     // Entries replaced while one of their scripts ran, freed once none runs.
     std::unique_ptr<std::vector<std::vector<Entry>>> retired_;

@@ -1,4 +1,6 @@
 #include <cctype>
+#include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +159,51 @@ INSTANTIATE_TEST_SUITE_P(
         for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
+
+// A look-up after each kind of change finds the first child of that name in drawing order.
+TEST_F(Children, ChildByNameFollowsEveryChangeOfTheChildren) {
+    auto firstNamed = [&](const std::string& name) -> DisplayObject* {
+        for (const auto& c : root->children())
+            if (c->name() == name) return c.get();
+        return nullptr;
+    };
+    auto extra = codeClip("high");
+    DisplayObject* placedHigh = root->childByName("high");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a step that places mid", [&] { root->sendTo(2); }},
+        {"renaming a child", [&] { root->childByName("low")->setName("lower"); }},
+        {"a code-added child of a name already there", [&] { root->addChild(extra); }},
+        {"bringing the placed one of that name to the front", [&] { root->addChild(root->sharedChild(placedHigh)); }},
+        {"renaming the code-added one", [&] { extra->setName("extra"); }},
+        {"taking it off", [&] { root->removeChild(extra.get()); }},
+        {"a step that takes mid off", [&] { root->sendTo(5); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        for (const char* name : {"high", "low", "lower", "mid", "extra"})
+            EXPECT_EQ(root->childByName(name), firstNamed(name)) << "after " << what << ": " << name;
+    }
+}
+
+TEST(ChildByName, FindsAChildThatTookThePlaceOfOneOfAnotherName) {
+    TestRuntime t;
+    Clip* root = t.start(R"({
+      "format": 1, "root": "root",
+      "symbols": {
+        "root": {"class": "Probe", "steps": 2, "placements": [
+          {"name": "first", "symbol": "child", "from": 1, "to": 1},
+          {"name": "second", "symbol": "child", "from": 2, "to": 2}
+        ]},
+        "child": {"class": "Probe", "steps": 1}
+      }
+    })");
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->childByName("first"), nullptr);
+    root->sendTo(2);
+    EXPECT_EQ(root->childByName("first"), nullptr);
+    ASSERT_NE(root->childByName("second"), nullptr);
+    EXPECT_EQ(root->childByName("second"), root->childAt(0));
+}
 
 TEST_F(Children, RemovingWhatIsNotAChildDoesNothing) {
     auto stranger = codeClip("stranger");

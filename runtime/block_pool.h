@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace clave {
+
+// Keeps freed blocks of one size for the next object of that size, so that
+// clips placed anew at every step (a moving mark) take the memory, still in
+// the cache, of those that just left: no trip to the heap, and no fresh memory
+// pushing out of the cache what the next tick reads. One runtime runs on one
+// thread, so each thread keeps its own blocks.
+template <std::size_t Size, std::size_t Align>
+class BlockPool {
+public:
+    static void* take() {
+        if (Pool* pool = local(); pool != nullptr && !pool->free.empty()) {
+            void* block = pool->free.back();
+            pool->free.pop_back();
+            return block;
+        }
+        return ::operator new(Size, std::align_val_t{Align});
+    }
+
+    static void give(void* block) noexcept {
+        if (Pool* pool = local(); pool != nullptr && pool->free.size() < kKept) {
+            pool->free.push_back(block);  // never grows: room for kKept is made with the pool
+            return;
+        }
+        ::operator delete(block, std::align_val_t{Align});
+    }
+
+private:
+    static constexpr std::size_t kKept = 256;
+
+    struct Pool {
+        Pool() {
+            free.reserve(kKept);
+            gone() = false;
+        }
+        ~Pool() {
+            gone() = true;
+            for (void* block : free) ::operator delete(block, std::align_val_t{Align});
+        }
+        Pool(const Pool&) = delete;
+        Pool& operator=(const Pool&) = delete;
+        std::vector<void*> free;
+    };
+
+    // Trivially destroyed, so it still answers for blocks freed after the pool has gone.
+    static bool& gone() {
+        thread_local bool flag = false;
+        return flag;
+    }
+
+    // None once the thread's pool has gone: blocks then go straight back to the heap.
+    static Pool* local() {
+        if (gone()) return nullptr;
+        thread_local Pool pool;
+        return &pool;
+    }
+};
+
+// The allocator for std::allocate_shared that puts the object and its counts in one pooled block.
+template <class T>
+struct PooledAllocator {
+    using value_type = T;
+    PooledAllocator() = default;
+    template <class U>
+    PooledAllocator(const PooledAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{alignof(T)}));
+        return static_cast<T*>(BlockPool<sizeof(T), alignof(T)>::take());
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (n != 1) {
+            ::operator delete(p, std::align_val_t{alignof(T)});
+            return;
+        }
+        BlockPool<sizeof(T), alignof(T)>::give(p);
+    }
+    template <class U>
+    bool operator==(const PooledAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+}  // namespace clave
