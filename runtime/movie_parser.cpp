@@ -72,12 +72,12 @@ nlohmann::json dataJson(const MovieNode& node) {
     return nullptr;
 }
 
-Symbol readSymbol(std::string_view id, const MovieNode& r, const ClassRegistry& classes) {
-    Symbol s;
+// Read into its place in the movie: a symbol is large to move.
+void readSymbol(Symbol& s, std::string_view id, const MovieNode& r, const ClassRegistry& classes) {
     s.id = id;
     if (!r.isObject()) r.fail("expected an object");
     auto kindNode = r.optional("kind");
-    std::string kind = kindNode ? kindNode->text() : "clip";
+    std::string_view kind = kindNode ? kindNode->textView() : "clip";
     if (kind == "clip") {
         r.expectObject({"kind", "class", "steps", "placements", "shapes", "labels", "sounds", "data"});
         s.kind = Symbol::Kind::Clip;
@@ -112,11 +112,10 @@ Symbol readSymbol(std::string_view id, const MovieNode& r, const ClassRegistry& 
         s.textSize = readTextSize(r, s.textSize);
         if (auto t = r.optional("text")) s.text = t->text();
     } else {
-        kindNode->fail("unknown kind \"" + kind + "\" (clip, button or text)");
+        kindNode->fail("unknown kind \"" + std::string(kind) + "\" (clip, button or text)");
     }
     s.shapes = readShapes(r);
     s.labels = readLabels(r);
-    return s;
 }
 
 // "music": {"<sound>": [{"instrument": 0..128, "notes": [[step, key, velocity, length], ...]}, ...]}
@@ -217,11 +216,17 @@ MovieDefinition readMovie(const std::string& name, simdjson::dom::element docume
 
     MovieDefinition movie;
     movie.name = name;
-    top.required("symbols").eachMember([&](const MovieNode& symbol) {
-        std::string id(symbol.key());
-        auto [at, added] = movie.symbols.try_emplace(std::move(id));
+    // Placements find their symbols by hash: the map's ordered search would
+    // compare names a dozen times for each of thousands of placements.
+    std::unordered_map<std::string_view, Symbol*> byId;
+    MovieNode symbols = top.required("symbols");
+    if (!symbols.isObject()) symbols.fail("expected an object");
+    byId.reserve(simdjson::dom::object(symbols.handle()).size());
+    symbols.eachMember([&](const MovieNode& symbol) {
+        auto [at, added] = movie.symbols.try_emplace(std::string(symbol.key()));
         if (!added) symbol.fail("duplicate key");
-        at->second = readSymbol(at->first, symbol, classes);
+        byId.emplace(at->first, &at->second);
+        readSymbol(at->second, at->first, symbol, classes);
     });
     MovieNode root = top.required("root");
     movie.rootSymbol = root.text();
@@ -229,7 +234,8 @@ MovieDefinition readMovie(const std::string& name, simdjson::dom::element docume
     if (rootSymbol == nullptr) root.fail("no symbol \"" + movie.rootSymbol + "\"");
     if (rootSymbol->kind != Symbol::Kind::Clip) root.fail("the root must be a clip");
     for (auto& [id, symbol] : movie.symbols)
-        for (Placement& p : symbol.placements) p.target = movie.find(p.symbol);
+        for (Placement& p : symbol.placements)
+            if (auto found = byId.find(p.symbol); found != byId.end()) p.target = found->second;
     checkNesting(movie);
     if (auto music = top.optional("music"))
         music->eachMember([&](const MovieNode& sound) {

@@ -6,27 +6,39 @@
 
 namespace clave {
 
-template <class StepOf>
-StepChanges::ByStep::ByStep(int steps, std::size_t count, StepOf stepOf)
-    : first_(static_cast<std::size_t>(steps) + 2, 0), items_(count) {
+StepChanges::StepChanges(const Symbol& symbol) : steps_(symbol.steps) {
+    if (steps_ < 1) return;
+    const auto& placements = symbol.placements;
+    std::size_t stride = static_cast<std::size_t>(steps_) + 2;
+    std::size_t items = 2 * placements.size() + symbol.sounds.size();
+    std::size_t wrapping = 0;
+    for (const Placement& p : placements)
+        wrapping += (p.to >= steps_ && p.from > 1) + (p.from <= 1 && p.to < steps_);
+    words_.assign(kTables * stride + items + wrapping, 0);
+
     // Steps outside 1..steps never come; they are kept in range so that a layout
     // the reader let through cannot index past the table.
-    auto slot = [&](std::size_t i) { return static_cast<std::size_t>(std::clamp(stepOf(i), 1, steps)); };
-    for (std::size_t i = 0; i < count; ++i) ++first_[slot(i) + 1];
-    for (std::size_t s = 1; s < first_.size(); ++s) first_[s] += first_[s - 1];
-    std::vector<std::uint32_t> next(first_.begin(), first_.end() - 1);
-    for (std::size_t i = 0; i < count; ++i) items_[next[slot(i)]++] = static_cast<std::uint32_t>(i);
-}
+    auto slot = [&](int step) { return static_cast<std::size_t>(std::clamp(step, 1, steps_)); };
+    auto fill = [&](Table t, std::size_t itemsBefore, std::size_t count, auto stepOf) {
+        std::uint32_t* first = words_.data() + static_cast<std::size_t>(t) * stride;
+        for (std::size_t i = 0; i < count; ++i) ++first[slot(stepOf(i)) + 1];
+        first[0] = static_cast<std::uint32_t>(kTables * stride + itemsBefore);
+        for (std::size_t s = 1; s < stride; ++s) first[s] += first[s - 1];
+        // Offsets are turned into where each step's next item goes, then back.
+        for (std::size_t i = 0; i < count; ++i) words_[first[slot(stepOf(i))]++] = static_cast<std::uint32_t>(i);
+        for (std::size_t s = stride - 1; s > 0; --s) first[s] = first[s - 1];
+    };
+    fill(Table::Starting, 0, placements.size(), [&](std::size_t i) { return placements[i].from; });
+    fill(Table::Ending, placements.size(), placements.size(), [&](std::size_t i) { return placements[i].to; });
+    fill(Table::Cues, 2 * placements.size(), symbol.sounds.size(), [&](std::size_t i) { return symbol.sounds[i].step; });
 
-StepChanges::StepChanges(const Symbol& symbol)
-    : starting_(symbol.steps, symbol.placements.size(), [&](std::size_t i) { return symbol.placements[i].from; }),
-      ending_(symbol.steps, symbol.placements.size(), [&](std::size_t i) { return symbol.placements[i].to; }),
-      cues_(symbol.steps, symbol.sounds.size(), [&](std::size_t i) { return symbol.sounds[i].step; }) {
-    for (std::size_t i = 0; i < symbol.placements.size(); ++i) {
-        const Placement& p = symbol.placements[i];
-        if (p.to >= symbol.steps && p.from > 1) leavingForStepOne_.push_back(static_cast<std::uint32_t>(i));
-        if (p.from <= 1 && p.to < symbol.steps) comingAtStepOne_.push_back(static_cast<std::uint32_t>(i));
-    }
+    leaving_ = kTables * stride + items;
+    std::size_t next = leaving_;
+    for (std::size_t i = 0; i < placements.size(); ++i)
+        if (placements[i].to >= steps_ && placements[i].from > 1) words_[next++] = static_cast<std::uint32_t>(i);
+    coming_ = next;
+    for (std::size_t i = 0; i < placements.size(); ++i)
+        if (placements[i].from <= 1 && placements[i].to < steps_) words_[next++] = static_cast<std::uint32_t>(i);
 }
 
 }  // namespace clave

@@ -18,45 +18,41 @@ public:
     explicit StepChanges(const Symbol& symbol);
 
     // Whether it was worked out for a symbol of that many steps.
-    bool covers(int steps) const { return starting_.steps() == steps; }
+    bool covers(int steps) const { return steps_ == steps && steps_ > 0; }
 
     // Placements whose first step is `step`, in the layout's order.
-    std::span<const std::uint32_t> starting(int step) const { return starting_.at(step); }
+    std::span<const std::uint32_t> starting(int step) const { return at(Table::Starting, step); }
     // Placements whose last step is `step`, in the layout's order.
-    std::span<const std::uint32_t> ending(int step) const { return ending_.at(step); }
+    std::span<const std::uint32_t> ending(int step) const { return at(Table::Ending, step); }
     // Sound cues of `step`, in the layout's order.
-    std::span<const std::uint32_t> cues(int step) const { return cues_.at(step); }
+    std::span<const std::uint32_t> cues(int step) const { return at(Table::Cues, step); }
     // After the last step comes step 1 again: placements on the last step but not
     // on step 1 leave, and those on step 1 but not on the last step come.
-    std::span<const std::uint32_t> leavingForStepOne() const { return leavingForStepOne_; }
-    std::span<const std::uint32_t> comingAtStepOne() const { return comingAtStepOne_; }
+    std::span<const std::uint32_t> leavingForStepOne() const { return part(leaving_, coming_); }
+    std::span<const std::uint32_t> comingAtStepOne() const { return part(coming_, words_.size()); }
 
 private:
-    // Indices grouped by step, all in one array: those of step s are
-    // items[first[s] .. first[s + 1]), so a step with nothing costs one look.
-    class ByStep {
-    public:
-        ByStep() = default;
-        // `stepOf(i)` is the step of item i, in 1..steps.
-        template <class StepOf>
-        ByStep(int steps, std::size_t count, StepOf stepOf);
-        int steps() const { return first_.empty() ? -1 : static_cast<int>(first_.size()) - 2; }
-        std::span<const std::uint32_t> at(int step) const {
-            if (step < 1 || static_cast<std::size_t>(step) + 1 >= first_.size()) return {};
-            auto s = static_cast<std::size_t>(step);
-            return std::span<const std::uint32_t>(items_).subspan(first_[s], first_[s + 1] - first_[s]);
-        }
+    enum class Table { Starting, Ending, Cues };
+    static constexpr int kTables = 3;
 
-    private:
-        std::vector<std::uint32_t> first_;  // indexed 0..steps+1
-        std::vector<std::uint32_t> items_;
-    };
+    std::span<const std::uint32_t> part(std::size_t begin, std::size_t end) const {
+        return std::span<const std::uint32_t>(words_).subspan(begin, end - begin);
+    }
+    // Table t's items of step s are items[first[s] .. first[s + 1]), where first
+    // is the table's steps + 2 offsets, so a step with nothing costs one look.
+    std::span<const std::uint32_t> at(Table t, int step) const {
+        if (step < 1 || step > steps_) return {};
+        std::size_t first = static_cast<std::size_t>(t) * (static_cast<std::size_t>(steps_) + 2) +
+                            static_cast<std::size_t>(step);
+        return part(words_[first], words_[first + 1]);
+    }
 
-    ByStep starting_;
-    ByStep ending_;
-    ByStep cues_;
-    std::vector<std::uint32_t> leavingForStepOne_;
-    std::vector<std::uint32_t> comingAtStepOne_;
+    int steps_ = 0;
+    // Everything in one array, one allocation per symbol: the three tables'
+    // offsets, their items, then the placements leaving for and coming at step 1.
+    std::vector<std::uint32_t> words_;
+    std::size_t leaving_ = 0;
+    std::size_t coming_ = 0;
 };
 
 }  // namespace clave
