@@ -135,14 +135,18 @@ public:
         next_ = 0;
         std::size_t count = 0;
         unsigned long long seen = 0;  // bit i: allowed key i was there
+        const std::size_t n = allowed.size();
+        std::size_t from = 0;  // files mostly hold keys in the allowed order: start after the last one
         Values::eachMember(value_, [&](std::string_view key, Handle value) {
             ++count;
-            std::size_t i = 0;
-            for (auto known : allowed) {
-                if (sameKey(known, key)) break;
-                ++i;
-            }
-            if (i == allowed.size()) BasicJsonNode(value, this, key).fail("unknown key");
+            std::size_t i = n;
+            for (std::size_t tried = 0, at = from; tried < n; ++tried, at = at + 1 == n ? 0 : at + 1)
+                if (sameKey(allowed.begin()[at], key)) {
+                    i = at;
+                    break;
+                }
+            if (i == n) BasicJsonNode(value, this, key).fail("unknown key");
+            from = i + 1 == n ? 0 : i + 1;
             if (i < 64 && (seen >> i & 1) != 0) BasicJsonNode(value, this, key).fail("duplicate key");
             if (i < 64) seen |= 1ull << i;
             if (kept_ < kMaxKept) members_[kept_++] = {key, value};

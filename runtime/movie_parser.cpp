@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "class_registry.h"
@@ -165,24 +164,24 @@ void checkNesting(const MovieDefinition& movie) {
         std::size_t next = 0;  // the next placement to follow
         int tallestChild = 0;
     };
-    std::unordered_map<const Symbol*, int> heights;  // of finished symbols: 1 for one with no placements
-    std::unordered_set<const Symbol*> open;
+    // Of each symbol met: kOpen while its placements are followed, then its
+    // height, 1 for one with no placements.
+    constexpr int kOpen = 0;
+    std::unordered_map<const Symbol*, int> heights;
     heights.reserve(movie.symbols.size());
     std::vector<Visit> stack;
     auto fail = [&](const Visit& at, std::size_t i, const std::string& what) {
         throw MovieError("/symbols/" + at.symbol->id + "/placements/" + std::to_string(i) + "/symbol: " + what);
     };
-    auto tooDeep = "clips nest deeper than " + std::to_string(kMaxClipDepth) + " levels";
+    auto tooDeep = [] { return "clips nest deeper than " + std::to_string(kMaxClipDepth) + " levels"; };
     for (const auto& [id, start] : movie.symbols) {
-        if (heights.contains(&start)) continue;
+        if (!heights.try_emplace(&start, kOpen).second) continue;
         stack.push_back({&start});
-        open.insert(&start);
         while (!stack.empty()) {
             Visit& top = stack.back();
             if (top.next == top.symbol->placements.size()) {
                 int height = top.tallestChild + 1;
                 heights[top.symbol] = height;
-                open.erase(top.symbol);
                 stack.pop_back();
                 if (!stack.empty()) stack.back().tallestChild = std::max(stack.back().tallestChild, height);
                 continue;
@@ -191,16 +190,15 @@ void checkNesting(const MovieDefinition& movie) {
             const Placement& p = top.symbol->placements[i];
             const Symbol* child = p.target;
             if (child == nullptr) fail(top, i, "no symbol \"" + p.symbol + "\"");
-            if (open.contains(child)) fail(top, i, "\"" + p.symbol + "\" would contain itself");
-            auto done = heights.find(child);
+            auto [met, isNew] = heights.try_emplace(child, kOpen);
             int depth = static_cast<int>(stack.size());
-            if (done == heights.end()) {
-                if (depth + 1 > kMaxClipDepth) fail(top, i, tooDeep);
+            if (isNew) {
+                if (depth + 1 > kMaxClipDepth) fail(top, i, tooDeep());
                 stack.push_back({child});
-                open.insert(child);
             } else {
-                if (depth + done->second > kMaxClipDepth) fail(top, i, tooDeep);
-                top.tallestChild = std::max(top.tallestChild, done->second);
+                if (met->second == kOpen) fail(top, i, "\"" + p.symbol + "\" would contain itself");
+                if (depth + met->second > kMaxClipDepth) fail(top, i, tooDeep());
+                top.tallestChild = std::max(top.tallestChild, met->second);
             }
         }
     }
