@@ -28,12 +28,17 @@ struct FreshRun {
     std::shared_ptr<Loader> loader;
 };
 
-// What the learner waits for after tapping the enter button: the main movie's
-// file read, checked, built and entered, up to its root showing step 1.
-void BM_LoadMainMovie(benchmark::State& state) {
+// Times the tap on the enter button in fresh runs of the app: the main movie
+// loaded, built and entered, up to its root showing step 1. `readAhead` first
+// reads it ahead, untimed, as the start-up screen does.
+void timeEnteringMainMovie(benchmark::State& state, bool readAhead) {
     for (auto _ : state) {
         state.PauseTiming();
         auto run = std::make_unique<FreshRun>();
+        if (readAhead) {
+            run->runtime.movies().readAhead("2");
+            run->runtime.movies().waitForReadingAhead();
+        }
         state.ResumeTiming();
         run->loader->load("2");
         run->runtime.events().deliverPending();
@@ -46,28 +51,14 @@ void BM_LoadMainMovie(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+// The file read and checked when the enter button is tapped.
+void BM_LoadMainMovie(benchmark::State& state) { timeEnteringMainMovie(state, false); }
 BENCHMARK(BM_LoadMainMovie)->Unit(benchmark::kMillisecond);
 
-// The same wait in the app, where the start-up screen has read the main movie
-// ahead while the learner looked at it: what is left is building and entering it.
-void BM_EnterMainMovieReadAhead(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto run = std::make_unique<FreshRun>();
-        run->runtime.movies().readAhead("2");
-        run->runtime.movies().waitForReadingAhead();
-        state.ResumeTiming();
-        run->loader->load("2");
-        run->runtime.events().deliverPending();
-        if (run->loader->content() == nullptr) {
-            state.SkipWithError("movie 2 did not load");
-            return;
-        }
-        state.PauseTiming();
-        run.reset();
-        state.ResumeTiming();
-    }
-}
+// What the learner waits for in the app, where the start-up screen has read the
+// main movie ahead while the learner looked at it: building and entering it.
+void BM_EnterMainMovieReadAhead(benchmark::State& state) { timeEnteringMainMovie(state, true); }
 // Each run reads the whole movie untimed: a fixed count keeps the benchmark short.
 BENCHMARK(BM_EnterMainMovieReadAhead)->Unit(benchmark::kMillisecond)->Iterations(100);
 
