@@ -14,12 +14,12 @@ MovieLibrary::MovieLibrary(Runtime& runtime, std::unique_ptr<MovieSource> source
 
 MovieLibrary::~MovieLibrary() = default;
 
-MovieLibrary::Reading MovieLibrary::read(const std::string& name) const {
+MovieLibrary::Reading MovieLibrary::read(const std::string& name, const ClassRegistry& classes) const {
     std::string error;
     auto text = source_->read(name, error);
     if (!text) return {nullptr, error};
     try {
-        MovieDefinition parsed = parseMovie(name, *text, runtime_.classes());
+        MovieDefinition parsed = parseMovie(name, *text, classes);
         for (auto& [id, symbol] : parsed.symbols)
             if (symbol.kind == Symbol::Kind::Clip) symbol.changes = StepChanges(symbol);
         return {std::make_shared<const MovieDefinition>(std::move(parsed)), {}};
@@ -39,9 +39,10 @@ std::shared_ptr<const MovieDefinition> MovieLibrary::definition(const std::strin
     if (auto ahead = readingAhead_.find(name); ahead != readingAhead_.end()) {
         reading = ahead->second.get();
         readingAhead_.erase(ahead);
-    } else {
-        reading = read(name);
     }
+    // A movie that could not be used when read ahead is read again: it may
+    // name a class added since.
+    if (!reading.movie) reading = read(name, runtime_.classes());
     if (!reading.movie) return complain(reading.error);
     cache_.emplace(name, reading.movie);
     return reading.movie;
@@ -50,7 +51,11 @@ std::shared_ptr<const MovieDefinition> MovieLibrary::definition(const std::strin
 void MovieLibrary::readAhead(const std::string& name) {
     // A name definition() would refuse is left to it, to say so when asked.
     if (cache_.contains(name) || readingAhead_.contains(name) || !isSafeMovieName(name)) return;
-    readingAhead_.emplace(name, std::async(std::launch::async, [this, name] { return read(name); }));
+    // The thread checks class names against a copy of the classes, which the
+    // main thread may go on adding to.
+    readingAhead_.emplace(name, std::async(std::launch::async, [this, name, classes = runtime_.classes()] {
+                              return read(name, classes);
+                          }));
 }
 
 void MovieLibrary::waitForReadingAhead() const {

@@ -10,6 +10,7 @@
 
 namespace clave {
 
+class ClassRegistry;
 class Clip;
 class DisplayObject;
 class Runtime;
@@ -28,7 +29,7 @@ public:
     // Starts reading and checking a movie on a thread of its own, so that a
     // later definition() finds it ready instead of reading it then. Nothing
     // else changes: definition() returns and writes the same either way, and
-    // waits if the reading has not finished. The classes must all be added by now.
+    // waits if the reading has not finished.
     void readAhead(const std::string& name);
     // Waits until every reading started ahead has finished.
     void waitForReadingAhead() const;
@@ -47,7 +48,7 @@ private:
         std::shared_ptr<const MovieDefinition> movie;
         std::string error;
     };
-    Reading read(const std::string& name) const;
+    Reading read(const std::string& name, const ClassRegistry& classes) const;
 
     Runtime& runtime_;
     std::unique_ptr<MovieSource> source_;

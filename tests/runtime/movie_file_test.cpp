@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "runtime/class_registry.h"
 #include "runtime/movie_library.h"
 #include "support/test_runtime.h"
 
@@ -379,6 +380,18 @@ TEST(MovieFiles, ReadAheadAreTheMoviesLaterAskedFor) {
     t.files().put("m", "broken now");
     movies.readAhead("m");  // kept already: not read again
     EXPECT_EQ(movies.definition("m"), first);
+    EXPECT_TRUE(t.takeLog().empty());
+}
+
+TEST(MovieFiles, ReadAheadBeforeTheirClassesAreAddedStillLoad) {
+    TestRuntime t;
+    t.files().put("m", withRoot(R"({"class": "Late", "steps": 2})"));
+    t.runtime().movies().readAhead("m");
+    t.runtime().movies().waitForReadingAhead();
+    t.runtime().classes().add<Clip>("Late");
+    auto movie = t.runtime().movies().definition("m");
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(movie->find("r")->className, "Late");
     EXPECT_TRUE(t.takeLog().empty());
 }
 
