@@ -5,6 +5,7 @@
 #include "app/app_classes.h"
 #include "platform/device.h"
 #include "runtime/loader.h"
+#include "runtime/movie_library.h"
 #include "runtime/movie_source.h"
 #include "runtime/runtime.h"
 
@@ -27,12 +28,17 @@ struct FreshRun {
     std::shared_ptr<Loader> loader;
 };
 
-// What the learner waits for after tapping the enter button: the main movie's
-// file read, checked, built and entered, up to its root showing step 1.
-void BM_LoadMainMovie(benchmark::State& state) {
+// Times the tap on the enter button in fresh runs of the app: the main movie
+// loaded, built and entered, up to its root showing step 1. `readAhead` first
+// reads it ahead, untimed, as the start-up screen does.
+void timeEnteringMainMovie(benchmark::State& state, bool readAhead) {
     for (auto _ : state) {
         state.PauseTiming();
         auto run = std::make_unique<FreshRun>();
+        if (readAhead) {
+            run->runtime.movies().readAhead("2");
+            run->runtime.movies().waitForReadingAhead();
+        }
         state.ResumeTiming();
         run->loader->load("2");
         run->runtime.events().deliverPending();
@@ -45,7 +51,16 @@ void BM_LoadMainMovie(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+// The file read and checked when the enter button is tapped.
+void BM_LoadMainMovie(benchmark::State& state) { timeEnteringMainMovie(state, false); }
 BENCHMARK(BM_LoadMainMovie)->Unit(benchmark::kMillisecond);
+
+// What the learner waits for in the app, where the start-up screen has read the
+// main movie ahead while the learner looked at it: building and entering it.
+void BM_EnterMainMovieReadAhead(benchmark::State& state) { timeEnteringMainMovie(state, true); }
+// Each run reads the whole movie untimed: a fixed count keeps the benchmark short.
+BENCHMARK(BM_EnterMainMovieReadAhead)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 }  // namespace clave

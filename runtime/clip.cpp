@@ -43,7 +43,7 @@ const std::string& Clip::className() const {
 
 std::string Clip::describeKind() const { return className(); }
 
-const nlohmann::json& Clip::data() const { return symbol_ != nullptr ? symbol_->data : kNoData; }
+const nlohmann::json& Clip::data() const { return symbol_ != nullptr && !symbol_->data.is_null() ? symbol_->data : kNoData; }
 
 void Clip::onStep(int step, StepScript script) {
     if (step < 1 || step > totalSteps_) {

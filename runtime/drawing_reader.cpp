@@ -8,17 +8,17 @@ namespace clave {
 namespace {
 
 std::string colorText(const MovieNode& c) {
-    std::string s = c.text();
+    std::string_view s = c.textView();
     bool ok = s.size() == 7 && s[0] == '#';
     for (std::size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
     if (!ok) c.fail("expected a colour \"#rrggbb\"");
-    return s;
+    return std::string(s);
 }
 
 // A fill: a colour, or "none" for a shape drawn by its outline only.
 std::string fill(const MovieNode& r) {
     auto c = r.optional("color");
-    if (c && c->isString() && c->text() == Shape::kNoFill) return Shape::kNoFill;
+    if (c && c->isString() && c->textView() == Shape::kNoFill) return Shape::kNoFill;
     return readColor(r, "#ffffff");
 }
 
@@ -38,13 +38,13 @@ void readOutline(const MovieNode& r, Shape& s) {
 Shape::Type shapeType(const MovieNode& r) {
     auto t = r.optional("type");
     if (!t) return Shape::Type::Rect;
-    std::string name = t->text();
+    std::string_view name = t->textView();
     if (name == "rect") return Shape::Type::Rect;
     if (name == "roundRect") return Shape::Type::RoundRect;
     if (name == "ellipse") return Shape::Type::Ellipse;
     if (name == "line") return Shape::Type::Line;
     if (name == "polygon") return Shape::Type::Polygon;
-    t->fail("unknown shape type \"" + name + "\" (rect, roundRect, ellipse, line or polygon)");
+    t->fail("unknown shape type \"" + std::string(name) + "\" (rect, roundRect, ellipse, line or polygon)");
 }
 
 // The box where a line or polygon takes clicks: around its points, a line's
@@ -128,21 +128,21 @@ Shape readShape(const MovieNode& r) {
 Label::Font labelFont(const MovieNode& r) {
     auto f = r.optional("font");
     if (!f) return Label::Font::Sans;
-    std::string name = f->text();
+    std::string_view name = f->textView();
     if (name == "sans") return Label::Font::Sans;
     if (name == "serif") return Label::Font::Serif;
     if (name == "music") return Label::Font::Music;
-    f->fail("unknown font \"" + name + "\" (sans, serif or music)");
+    f->fail("unknown font \"" + std::string(name) + "\" (sans, serif or music)");
 }
 
 Label::Align labelAlign(const MovieNode& r) {
     auto a = r.optional("align");
     if (!a) return Label::Align::Left;
-    std::string name = a->text();
+    std::string_view name = a->textView();
     if (name == "left") return Label::Align::Left;
     if (name == "center") return Label::Align::Center;
     if (name == "right") return Label::Align::Right;
-    a->fail("unknown alignment \"" + name + "\" (left, center or right)");
+    a->fail("unknown alignment \"" + std::string(name) + "\" (left, center or right)");
 }
 
 }  // namespace

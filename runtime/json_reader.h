@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -86,8 +87,8 @@ public:
     // value for every lookup, and most keep none or a few.
     BasicJsonNode(const BasicJsonNode& other)
         : value_(other.value_), parent_(other.parent_), key_(other.key_), index_(other.index_),
-          isElement_(other.isElement_), kept_(other.kept_), membersKept_(other.membersKept_) {
-        std::copy_n(other.members_.begin(), kept_, members_.begin());
+          isElement_(other.isElement_), kept_(other.kept_), next_(other.next_), membersKept_(other.membersKept_) {
+        std::copy_n(other.members_, kept_, members_);
     }
     BasicJsonNode& operator=(const BasicJsonNode& other) {
         if (this == &other) return *this;
@@ -97,8 +98,9 @@ public:
         index_ = other.index_;
         isElement_ = other.isElement_;
         kept_ = other.kept_;
+        next_ = other.next_;
         membersKept_ = other.membersKept_;
-        std::copy_n(other.members_.begin(), kept_, members_.begin());
+        std::copy_n(other.members_, kept_, members_);
         return *this;
     }
 
@@ -130,19 +132,24 @@ public:
     void expectObject(std::initializer_list<std::string_view> allowed) const {
         if (!isObject()) fail("expected an object");
         kept_ = 0;
+        next_ = 0;
         std::size_t count = 0;
         unsigned long long seen = 0;  // bit i: allowed key i was there
+        const std::size_t n = allowed.size();
+        std::size_t from = 0;  // files mostly hold keys in the allowed order: start after the last one
         Values::eachMember(value_, [&](std::string_view key, Handle value) {
             ++count;
-            std::size_t i = 0;
-            for (auto known : allowed) {
-                if (sameKey(known, key)) break;
-                ++i;
-            }
-            if (i == allowed.size()) BasicJsonNode(value, this, key).fail("unknown key");
+            std::size_t i = n;
+            for (std::size_t tried = 0, at = from; tried < n; ++tried, at = at + 1 == n ? 0 : at + 1)
+                if (sameKey(allowed.begin()[at], key)) {
+                    i = at;
+                    break;
+                }
+            if (i == n) BasicJsonNode(value, this, key).fail("unknown key");
+            from = i + 1 == n ? 0 : i + 1;
             if (i < 64 && (seen >> i & 1) != 0) BasicJsonNode(value, this, key).fail("duplicate key");
             if (i < 64) seen |= 1ull << i;
-            if (kept_ < members_.size()) members_[kept_++] = {key, value};
+            if (kept_ < kMaxKept) members_[kept_++] = {key, value};
         });
         membersKept_ = count == kept_;
     }
@@ -161,8 +168,13 @@ public:
     // The value under `key`, if the object has one.
     std::optional<BasicJsonNode> optional(std::string_view key) const {
         if (membersKept_) {
-            for (std::size_t i = 0; i < kept_; ++i)
-                if (sameKey(members_[i].first, key)) return BasicJsonNode(members_[i].second, this, members_[i].first);
+            // Readers mostly ask for keys in the order files hold them, so the
+            // search starts after the last key found.
+            for (std::size_t n = 0, i = next_; n < kept_; ++n, i = i + 1 == kept_ ? 0 : i + 1)
+                if (sameKey(members_[i].key, key)) {
+                    next_ = i + 1 == kept_ ? 0 : i + 1;
+                    return BasicJsonNode(members_[i].value, this, members_[i].key);
+                }
             return std::nullopt;
         }
         if (!isObject()) fail("expected an object");
@@ -190,10 +202,12 @@ public:
         return *b;
     }
     bool isString() const { return Values::string(value_).has_value(); }
-    std::string text() const {  // "expected a string"
+    std::string text() const { return std::string(textView()); }  // "expected a string"
+    // The string without a copy; it lives as long as the document.
+    std::string_view textView() const {
         auto s = Values::string(value_);
         if (!s) fail("expected a string");
-        return std::string(*s);
+        return *s;
     }
     // Any whole number ("expected a whole number"), clamped to the range of long long.
     long long wholeNumberClamped() const {
@@ -236,8 +250,18 @@ private:
     std::size_t index_ = 0;  // in the parent array
     bool isElement_ = false;
     // The members that expectObject saw, when they were few enough to keep.
-    mutable std::array<std::pair<std::string_view, Handle>, 12> members_;  // the first kept_ of them
+    // Left uninitialised: a node is made for every value read, and most are not objects.
+    struct Member {
+        std::string_view key;
+        Handle value;
+    };
+    static_assert(std::is_trivially_copyable_v<Member> && std::is_trivially_destructible_v<Member>);
+    static constexpr std::size_t kMaxKept = 12;
+    union {
+        mutable Member members_[kMaxKept];  // the first kept_ of them
+    };
     mutable std::size_t kept_ = 0;
+    mutable std::size_t next_ = 0;  // where the next lookup starts
     mutable bool membersKept_ = false;
 };
 

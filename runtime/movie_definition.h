@@ -83,7 +83,9 @@ struct Symbol {
     double width = 0, height = 0;
     double textSize = 12;
     std::string text;
-    nlohmann::json data = nlohmann::json::object();
+    // Clips' free data: an object, or null for none (an empty object would
+    // cost an allocation for each of the thousands of symbols without any).
+    nlohmann::json data;
     // Worked out from the steps, placements and sounds once the movie is read.
     StepChanges changes;
 };

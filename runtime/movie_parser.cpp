@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "class_registry.h"
@@ -72,12 +71,12 @@ nlohmann::json dataJson(const MovieNode& node) {
     return nullptr;
 }
 
-Symbol readSymbol(std::string_view id, const MovieNode& r, const ClassRegistry& classes) {
-    Symbol s;
+// Read into its place in the movie: a symbol is large to move.
+void readSymbol(Symbol& s, std::string_view id, const MovieNode& r, const ClassRegistry& classes) {
     s.id = id;
     if (!r.isObject()) r.fail("expected an object");
     auto kindNode = r.optional("kind");
-    std::string kind = kindNode ? kindNode->text() : "clip";
+    std::string_view kind = kindNode ? kindNode->textView() : "clip";
     if (kind == "clip") {
         r.expectObject({"kind", "class", "steps", "placements", "shapes", "labels", "sounds", "data"});
         s.kind = Symbol::Kind::Clip;
@@ -112,11 +111,10 @@ Symbol readSymbol(std::string_view id, const MovieNode& r, const ClassRegistry& 
         s.textSize = readTextSize(r, s.textSize);
         if (auto t = r.optional("text")) s.text = t->text();
     } else {
-        kindNode->fail("unknown kind \"" + kind + "\" (clip, button or text)");
+        kindNode->fail("unknown kind \"" + std::string(kind) + "\" (clip, button or text)");
     }
     s.shapes = readShapes(r);
     s.labels = readLabels(r);
-    return s;
 }
 
 // "music": {"<sound>": [{"instrument": 0..128, "notes": [[step, key, velocity, length], ...]}, ...]}
@@ -166,24 +164,24 @@ void checkNesting(const MovieDefinition& movie) {
         std::size_t next = 0;  // the next placement to follow
         int tallestChild = 0;
     };
-    std::unordered_map<const Symbol*, int> heights;  // of finished symbols: 1 for one with no placements
-    std::unordered_set<const Symbol*> open;
+    // Of each symbol met: kOpen while its placements are followed, then its
+    // height, 1 for one with no placements.
+    constexpr int kOpen = 0;
+    std::unordered_map<const Symbol*, int> heights;
     heights.reserve(movie.symbols.size());
     std::vector<Visit> stack;
     auto fail = [&](const Visit& at, std::size_t i, const std::string& what) {
         throw MovieError("/symbols/" + at.symbol->id + "/placements/" + std::to_string(i) + "/symbol: " + what);
     };
-    auto tooDeep = "clips nest deeper than " + std::to_string(kMaxClipDepth) + " levels";
+    auto tooDeep = [] { return "clips nest deeper than " + std::to_string(kMaxClipDepth) + " levels"; };
     for (const auto& [id, start] : movie.symbols) {
-        if (heights.contains(&start)) continue;
+        if (!heights.try_emplace(&start, kOpen).second) continue;
         stack.push_back({&start});
-        open.insert(&start);
         while (!stack.empty()) {
             Visit& top = stack.back();
             if (top.next == top.symbol->placements.size()) {
                 int height = top.tallestChild + 1;
                 heights[top.symbol] = height;
-                open.erase(top.symbol);
                 stack.pop_back();
                 if (!stack.empty()) stack.back().tallestChild = std::max(stack.back().tallestChild, height);
                 continue;
@@ -192,16 +190,15 @@ void checkNesting(const MovieDefinition& movie) {
             const Placement& p = top.symbol->placements[i];
             const Symbol* child = p.target;
             if (child == nullptr) fail(top, i, "no symbol \"" + p.symbol + "\"");
-            if (open.contains(child)) fail(top, i, "\"" + p.symbol + "\" would contain itself");
-            auto done = heights.find(child);
+            auto [met, isNew] = heights.try_emplace(child, kOpen);
             int depth = static_cast<int>(stack.size());
-            if (done == heights.end()) {
-                if (depth + 1 > kMaxClipDepth) fail(top, i, tooDeep);
+            if (isNew) {
+                if (depth + 1 > kMaxClipDepth) fail(top, i, tooDeep());
                 stack.push_back({child});
-                open.insert(child);
             } else {
-                if (depth + done->second > kMaxClipDepth) fail(top, i, tooDeep);
-                top.tallestChild = std::max(top.tallestChild, done->second);
+                if (met->second == kOpen) fail(top, i, "\"" + p.symbol + "\" would contain itself");
+                if (depth + met->second > kMaxClipDepth) fail(top, i, tooDeep());
+                top.tallestChild = std::max(top.tallestChild, met->second);
             }
         }
     }
@@ -217,11 +214,17 @@ MovieDefinition readMovie(const std::string& name, simdjson::dom::element docume
 
     MovieDefinition movie;
     movie.name = name;
-    top.required("symbols").eachMember([&](const MovieNode& symbol) {
-        std::string id(symbol.key());
-        auto [at, added] = movie.symbols.try_emplace(std::move(id));
+    // Placements find their symbols by hash: the map's ordered search would
+    // compare names a dozen times for each of thousands of placements.
+    std::unordered_map<std::string_view, Symbol*> byId;
+    MovieNode symbols = top.required("symbols");
+    if (!symbols.isObject()) symbols.fail("expected an object");
+    byId.reserve(simdjson::dom::object(symbols.handle()).size());
+    symbols.eachMember([&](const MovieNode& symbol) {
+        auto [at, added] = movie.symbols.try_emplace(std::string(symbol.key()));
         if (!added) symbol.fail("duplicate key");
-        at->second = readSymbol(at->first, symbol, classes);
+        byId.emplace(at->first, &at->second);
+        readSymbol(at->second, at->first, symbol, classes);
     });
     MovieNode root = top.required("root");
     movie.rootSymbol = root.text();
@@ -229,7 +232,8 @@ MovieDefinition readMovie(const std::string& name, simdjson::dom::element docume
     if (rootSymbol == nullptr) root.fail("no symbol \"" + movie.rootSymbol + "\"");
     if (rootSymbol->kind != Symbol::Kind::Clip) root.fail("the root must be a clip");
     for (auto& [id, symbol] : movie.symbols)
-        for (Placement& p : symbol.placements) p.target = movie.find(p.symbol);
+        for (Placement& p : symbol.placements)
+            if (auto found = byId.find(p.symbol); found != byId.end()) p.target = found->second;
     checkNesting(movie);
     if (auto music = top.optional("music"))
         music->eachMember([&](const MovieNode& sound) {

@@ -8,37 +8,44 @@
 
 namespace clave {
 
-template <class StepOf>
-std::vector<std::uint32_t> StepChanges::group(std::size_t count, std::uint32_t First::*kind, StepOf stepOf) {
+StepChanges::StepChanges(const Symbol& symbol) : steps_(symbol.steps) {
+    if (steps_ < 1) return;
+    const auto& placements = symbol.placements;
+    std::size_t stride = static_cast<std::size_t>(steps_) + 2;
+    std::size_t offsets = kTables * stride;
+    std::size_t items = 2 * placements.size() + symbol.sounds.size();
+    std::size_t wrapping = 0;
+    for (const Placement& p : placements)
+        wrapping += (p.to >= steps_ && p.from > 1) + (p.from <= 1 && p.to < steps_);
+    words_.assign(offsets + items + wrapping, 0);
+
     // Steps outside 1..steps never come; they are kept in range so that a layout
     // the reader let through cannot index past the table.
-    auto slot = [&](std::size_t i) { return static_cast<std::size_t>(std::clamp(stepOf(i), 1, steps_)); };
-    for (std::size_t i = 0; i < count; ++i) ++(first_[slot(i) + 1].*kind);
-    for (std::size_t s = 1; s < first_.size(); ++s) first_[s].*kind += first_[s - 1].*kind;
-    std::vector<std::uint32_t> next(first_.size() - 1);
-    for (std::size_t s = 0; s < next.size(); ++s) next[s] = first_[s].*kind;
-    std::vector<std::uint32_t> items(count);
-    for (std::size_t i = 0; i < count; ++i) items[next[slot(i)]++] = static_cast<std::uint32_t>(i);
-    return items;
-}
+    auto slot = [&](int step) { return static_cast<std::size_t>(std::clamp(step, 1, steps_)); };
+    auto fill = [&](Table t, std::size_t itemsBefore, std::size_t count, auto stepOf) {
+        auto first = [&](std::size_t s) -> std::uint32_t& { return words_[s * kTables + static_cast<std::size_t>(t)]; };
+        for (std::size_t i = 0; i < count; ++i) ++first(slot(stepOf(i)) + 1);
+        first(0) = static_cast<std::uint32_t>(offsets + itemsBefore);
+        for (std::size_t s = 1; s < stride; ++s) first(s) += first(s - 1);
+        // Offsets are turned into where each step's next item goes, then back.
+        for (std::size_t i = 0; i < count; ++i) words_[first(slot(stepOf(i)))++] = static_cast<std::uint32_t>(i);
+        for (std::size_t s = stride - 1; s > 0; --s) first(s) = first(s - 1);
+    };
+    fill(Table::Starting, 0, placements.size(), [&](std::size_t i) { return placements[i].from; });
+    fill(Table::Ending, placements.size(), placements.size(), [&](std::size_t i) { return placements[i].to; });
+    fill(Table::Cues, 2 * placements.size(), symbol.sounds.size(), [&](std::size_t i) { return symbol.sounds[i].step; });
 
-StepChanges::StepChanges(const Symbol& symbol)
-    : steps_(symbol.steps) {
-    if (steps_ < 1) {
-        steps_ = -1;
-        return;
-    }
-    first_.resize(static_cast<std::size_t>(steps_) + 2);
-    const auto& placements = symbol.placements;
-    starting_ = group(placements.size(), &First::starting, [&](std::size_t i) { return placements[i].from; });
-    ending_ = group(placements.size(), &First::ending, [&](std::size_t i) { return placements[i].to; });
-    cues_ = group(symbol.sounds.size(), &First::cues, [&](std::size_t i) { return symbol.sounds[i].step; });
+    leaving_ = offsets + items;
+    std::size_t next = leaving_;
+    for (std::size_t i = 0; i < placements.size(); ++i)
+        if (placements[i].to >= steps_ && placements[i].from > 1) words_[next++] = static_cast<std::uint32_t>(i);
+    coming_ = next;
+    for (std::size_t i = 0; i < placements.size(); ++i)
+        if (placements[i].from <= 1 && placements[i].to < steps_) words_[next++] = static_cast<std::uint32_t>(i);
+
     std::map<std::string_view, std::uint32_t> nameIndex;
     placed_.reserve(placements.size());
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        const Placement& p = placements[i];
-        if (p.to >= symbol.steps && p.from > 1) leavingForStepOne_.push_back(static_cast<std::uint32_t>(i));
-        if (p.from <= 1 && p.to < symbol.steps) comingAtStepOne_.push_back(static_cast<std::uint32_t>(i));
+    for (const Placement& p : placements) {
         auto [named, isNew] = nameIndex.try_emplace(p.name, static_cast<std::uint32_t>(names_.size()));
         if (isNew) names_.push_back(p.name);
         placed_.push_back({p.target, p.x, p.y, p.from, p.to, p.layer, named->second});

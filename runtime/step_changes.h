@@ -19,18 +19,18 @@ public:
     explicit StepChanges(const Symbol& symbol);
 
     // Whether it was worked out for a symbol of that many steps.
-    bool covers(int steps) const { return steps_ == steps && steps > 0; }
+    bool covers(int steps) const { return steps_ == steps && steps_ > 0; }
 
     // Placements whose first step is `step`, in the layout's order.
-    std::span<const std::uint32_t> starting(int step) const { return items(step, &First::starting, starting_); }
+    std::span<const std::uint32_t> starting(int step) const { return at(Table::Starting, step); }
     // Placements whose last step is `step`, in the layout's order.
-    std::span<const std::uint32_t> ending(int step) const { return items(step, &First::ending, ending_); }
+    std::span<const std::uint32_t> ending(int step) const { return at(Table::Ending, step); }
     // Sound cues of `step`, in the layout's order.
-    std::span<const std::uint32_t> cues(int step) const { return items(step, &First::cues, cues_); }
+    std::span<const std::uint32_t> cues(int step) const { return at(Table::Cues, step); }
     // After the last step comes step 1 again: placements on the last step but not
     // on step 1 leave, and those on step 1 but not on the last step come.
-    std::span<const std::uint32_t> leavingForStepOne() const { return leavingForStepOne_; }
-    std::span<const std::uint32_t> comingAtStepOne() const { return comingAtStepOne_; }
+    std::span<const std::uint32_t> leavingForStepOne() const { return part(leaving_, coming_); }
+    std::span<const std::uint32_t> comingAtStepOne() const { return part(coming_, words_.size()); }
 
     // What making and finding a placement's child reads, indexed like the
     // symbol's placements: a few of these share a cache line where a whole
@@ -45,31 +45,28 @@ public:
     const std::string& name(const Placed& p) const { return names_[p.name]; }
 
 private:
-    // Where the items of each step start. Those of step s are
-    // items[first[s] .. first[s + 1]); the three kinds are kept side by side,
-    // so that a step reads one place, and a step with nothing costs one look.
-    struct First {
-        std::uint32_t starting = 0;
-        std::uint32_t ending = 0;
-        std::uint32_t cues = 0;
-    };
-    std::span<const std::uint32_t> items(int step, std::uint32_t First::*kind,
-                                         const std::vector<std::uint32_t>& all) const {
-        if (step < 1 || step > steps_) return {};
-        const First* f = first_.data() + step;
-        return std::span<const std::uint32_t>(all).subspan(f->*kind, f[1].*kind - f->*kind);
-    }
-    // Groups the items 0..count-1 by their step `stepOf(i)`, in 1..steps.
-    template <class StepOf>
-    std::vector<std::uint32_t> group(std::size_t count, std::uint32_t First::*kind, StepOf stepOf);
+    enum class Table { Starting, Ending, Cues };
+    static constexpr std::size_t kTables = 3;
 
-    int steps_ = -1;
-    std::vector<First> first_;  // indexed 0..steps+1
-    std::vector<std::uint32_t> starting_;
-    std::vector<std::uint32_t> ending_;
-    std::vector<std::uint32_t> cues_;
-    std::vector<std::uint32_t> leavingForStepOne_;
-    std::vector<std::uint32_t> comingAtStepOne_;
+    std::span<const std::uint32_t> part(std::size_t begin, std::size_t end) const {
+        return std::span<const std::uint32_t>(words_).subspan(begin, end - begin);
+    }
+    // Table t's items of step s are items[first(t, s) .. first(t, s + 1)). The
+    // tables' offsets lie side by side, step by step, so that coming to a step
+    // reads one place, and a step with nothing costs one look.
+    std::span<const std::uint32_t> at(Table t, int step) const {
+        if (step < 1 || step > steps_) return {};
+        std::size_t first = static_cast<std::size_t>(step) * kTables + static_cast<std::size_t>(t);
+        return part(words_[first], words_[first + kTables]);
+    }
+
+    int steps_ = 0;
+    // Everything in one array, one allocation per symbol: the three tables'
+    // offsets for steps 0 .. steps + 1, their items, then the placements
+    // leaving for and coming at step 1.
+    std::vector<std::uint32_t> words_;
+    std::size_t leaving_ = 0;
+    std::size_t coming_ = 0;
     std::vector<Placed> placed_;
     std::vector<std::string> names_;
 };

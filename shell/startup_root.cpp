@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "runtime/loader.h"
+#include "runtime/movie_library.h"
 #include "runtime/runtime.h"
 
 namespace clave {
@@ -32,6 +33,8 @@ void StartupRoot::startupStep() {
     stop();
     arm(childByName(kEnterButton), "toggleMainMovieHandler", [this](const ClickEvent&) { toggleMainMovieHandler(); });
     toLoad = true;
+    // Read while the learner looks at this screen, so the enter button shows the menus at once.
+    runtime().movies().readAhead(kMainMovie);
 }
 
 void StartupRoot::updateSuccessHandler() {

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "runtime/class_registry.h"
+#include "runtime/movie_library.h"
 #include "support/test_runtime.h"
 
 namespace clave::testing {
@@ -41,6 +43,20 @@ TEST_P(BrokenMovieFiles, LeaveTheLoaderEmptyWithOneDebugLine) {
     auto log = t.takeLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], "movie " + c.name + ": " + c.complaint);
+}
+
+// Reading a movie ahead, on a thread of its own, says nothing until the movie is asked for, then the same.
+TEST_P(BrokenMovieFiles, ReadAheadSaysTheSameWhenTheMovieIsAskedFor) {
+    const BrokenFile& c = GetParam();
+    TestRuntime t;
+    if (!c.text.empty()) t.files().put(c.name, c.text);
+    t.runtime().movies().readAhead(c.name);
+    t.runtime().movies().waitForReadingAhead();
+    EXPECT_TRUE(t.takeLog().empty());
+    auto loader = t.loaderOnStage(c.name);
+    for (int i = 0; i < 3; ++i) t.runtime().stage().frame();
+    EXPECT_EQ(loader->content(), nullptr);
+    EXPECT_EQ(t.takeLog(), std::vector<std::string>{"movie " + c.name + ": " + c.complaint});
 }
 
 const std::string kButton = R"(, "b": {"kind": "button"})";
@@ -349,6 +365,34 @@ TEST(MovieFiles, AreCheckedOnceAndKept) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->find("r")->data["k"][1], 2);
+}
+
+TEST(MovieFiles, ReadAheadAreTheMoviesLaterAskedFor) {
+    TestRuntime t;
+    t.files().put("m", withRoot(R"({"steps": 3, "data": {"k": [1, 2]}})"));
+    MovieLibrary& movies = t.runtime().movies();
+    movies.readAhead("m");
+    movies.readAhead("m");  // already under way: nothing more
+    auto first = movies.definition("m");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->find("r")->data["k"][1], 2);
+    EXPECT_TRUE(first->find("r")->changes.covers(3));
+    t.files().put("m", "broken now");
+    movies.readAhead("m");  // kept already: not read again
+    EXPECT_EQ(movies.definition("m"), first);
+    EXPECT_TRUE(t.takeLog().empty());
+}
+
+TEST(MovieFiles, ReadAheadBeforeTheirClassesAreAddedStillLoad) {
+    TestRuntime t;
+    t.files().put("m", withRoot(R"({"class": "Late", "steps": 2})"));
+    t.runtime().movies().readAhead("m");
+    t.runtime().movies().waitForReadingAhead();
+    t.runtime().classes().add<Clip>("Late");
+    auto movie = t.runtime().movies().definition("m");
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(movie->find("r")->className, "Late");
+    EXPECT_TRUE(t.takeLog().empty());
 }
 
 TEST(MovieMusic, IsReadInTimeOrderAcrossTracksAndGoesWithItsSound) {
