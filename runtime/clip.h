@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "block_pool.h"
 #include "container.h"
 #include "movie_definition.h"
 #include "step_scripts.h"
@@ -95,7 +96,8 @@ private:
     const Symbol* symbol_;
     int movieInstance_;
     StepScripts scripts_;
-    std::vector<std::shared_ptr<DisplayObject>> placedSlots_;  // indexed like the symbol's placements
+    // Indexed like the symbol's placements; a clip of one placement (as many are) keeps it in a pooled block.
+    std::vector<std::shared_ptr<DisplayObject>, PooledAllocator<std::shared_ptr<DisplayObject>>> placedSlots_;
     bool unmadeCovered_ = false;  // a placement covering the step shown could not be made
 };
 

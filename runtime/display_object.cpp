@@ -1,5 +1,6 @@
 #include "display_object.h"
 
+#include "block_pool.h"
 #include "container.h"
 #include "runtime.h"
 
@@ -33,7 +34,7 @@ Point DisplayObject::stagePosition() const {
 
 bool DisplayObject::arm(HandlerId id, ClickHandler handler) {
     if (armedWith(id)) return false;
-    handlers_.push_back(std::make_shared<const ArmedHandler>(ArmedHandler{id, std::move(handler)}));
+    handlers_.push_back(std::allocate_shared<ArmedHandler>(PooledAllocator<ArmedHandler>{}, id, std::move(handler)));
     return true;
 }
 

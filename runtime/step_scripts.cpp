@@ -14,8 +14,8 @@ StepScripts::Running::~Running() {
 void StepScripts::bind(int step, Script script) {
     if (running_ > 0) {
         // A running script lives in these entries: they are kept as they are, and the binding goes to a copy.
-        if (!retired_) retired_ = std::make_unique<std::vector<std::vector<Entry>>>();
-        std::vector<Entry> copy = entries_;
+        if (!retired_) retired_ = std::make_unique<std::vector<Entries>>();
+        Entries copy = entries_;
         retired_->push_back(std::move(entries_));
         entries_ = std::move(copy);
     }

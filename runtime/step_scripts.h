@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "block_pool.h"
+
 namespace clave {
 
 // A clip's step scripts, in the order of their steps. Most clips bind a few
@@ -47,10 +49,12 @@ private:
         StepScripts& scripts;
     };
 
+    // A clip of one script (as many are) keeps it in a pooled block.
+    using Entries = std::vector<Entry, PooledAllocator<Entry>>;
     const Entry* find(int step);
     void lookedUp(std::size_t after);
 
-    std::vector<Entry> entries_;
+    Entries entries_;
     // Where the last look-up ended: the entries after its step start at
     // `cursor_`; `before_` and `next_` are the steps of the entries either
     // side, so that a step between them is known to have none without a look.
@@ -60,7 +64,7 @@ private:
     static constexpr int kUnknown = -1;
     int running_ = 0;
     // Entries replaced while one of their scripts ran, freed once none runs.
-    std::unique_ptr<std::vector<std::vector<Entry>>> retired_;
+    std::unique_ptr<std::vector<Entries>> retired_;
 };
 
 }  // namespace clave
