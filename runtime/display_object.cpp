@@ -34,7 +34,9 @@ Point DisplayObject::stagePosition() const {
 
 bool DisplayObject::arm(HandlerId id, ClickHandler handler) {
     if (armedWith(id)) return false;
-    handlers_.push_back(std::allocate_shared<ArmedHandler>(PooledAllocator<ArmedHandler>{}, id, std::move(handler)));
+    // Made from a whole ArmedHandler: clang 14 cannot yet build an aggregate from a list of its members' values.
+    handlers_.push_back(
+        std::allocate_shared<ArmedHandler>(PooledAllocator<ArmedHandler>{}, ArmedHandler{id, std::move(handler)}));
     return true;
 }
 
