@@ -1,7 +1,7 @@
 #include "step_changes.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <string_view>
 
 #include "movie_definition.h"
@@ -43,7 +43,8 @@ StepChanges::StepChanges(const Symbol& symbol) : steps_(symbol.steps) {
     for (std::size_t i = 0; i < placements.size(); ++i)
         if (placements[i].from <= 1 && placements[i].to < steps_) words_[next++] = static_cast<std::uint32_t>(i);
 
-    std::map<std::string_view, std::uint32_t> nameIndex;
+    std::unordered_map<std::string_view, std::uint32_t> nameIndex;
+    nameIndex.reserve(placements.size());
     placed_.reserve(placements.size());
     for (const Placement& p : placements) {
         auto [named, isNew] = nameIndex.try_emplace(p.name, static_cast<std::uint32_t>(names_.size()));
