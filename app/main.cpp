@@ -117,10 +117,7 @@ int main(int argc, char** argv) {
     // Lines are printed as they come; only a recent history stays in memory.
     runtime.log().setHistoryLimit(clave::DebugLog::kAppHistoryLines);
 
-    auto loader = std::make_shared<clave::Loader>(runtime);
-    loader->setName("movie");
-    runtime.stage().root().addChild(loader);
-    loader->load(options.movie);
+    clave::Loader::addToStage(runtime, "movie", options.movie);
     if (!options.headless) return clave::window::runWindow(runtime, device, std::cerr);
 
     clave::HeadlessDriver driver(runtime, std::cout, std::cerr);

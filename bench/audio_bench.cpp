@@ -35,10 +35,7 @@ void BM_RenderOneSecondOfTheMenuWithALessonPlaying(benchmark::State& state) {
     platform::Device device(runtime);
     registerAppClasses(runtime.classes(), device);
     runtime.log().setSink([](const std::string&) {});
-    auto loader = std::make_shared<Loader>(runtime);
-    loader->setName("movie");
-    runtime.stage().root().addChild(loader);
-    loader->load("inicio");
+    auto loader = Loader::addToStage(runtime, "movie", "inicio");
 
     audio::MusicEngine engine(48000);
     engine.loadSoundFont(audio::kSoundFontPath);

@@ -31,9 +31,7 @@ std::vector<std::string> allTapAlongMovies() {
 }
 
 TapAlongRoot* loadOnStage(Runtime& runtime, const std::string& movie, std::shared_ptr<Loader>& loader) {
-    loader = std::make_shared<Loader>(runtime);
-    runtime.stage().root().addChild(loader);
-    loader->load(movie);
+    loader = Loader::addToStage(runtime, "", movie);
     runtime.stage().frame();
     return dynamic_cast<TapAlongRoot*>(loader->content());
 }

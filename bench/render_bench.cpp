@@ -35,10 +35,7 @@ struct Screen {
         runtime = std::make_unique<Runtime>(std::move(options));
         device = std::make_unique<platform::Device>(*runtime);
         registerAppClasses(runtime->classes(), *device);
-        loader = std::make_shared<Loader>(*runtime);
-        loader->setName("movie");
-        runtime->stage().root().addChild(loader);
-        loader->load(movie);
+        loader = Loader::addToStage(*runtime, "movie", movie);
         frames(1);
     }
     ~Screen() {

@@ -2,6 +2,7 @@
 
 #include "clip.h"
 #include "runtime.h"
+#include "stage.h"
 
 namespace clave {
 
@@ -14,6 +15,14 @@ void stopTree(Container& container) {
 }  // namespace
 
 Loader::Loader(Runtime& runtime) : Container(runtime, Kind::Loader) {}
+
+std::shared_ptr<Loader> Loader::addToStage(Runtime& runtime, const std::string& name, const std::string& movie) {
+    auto loader = std::make_shared<Loader>(runtime);
+    loader->setName(name);
+    runtime.stage().root().addChild(loader);
+    loader->load(movie);
+    return loader;
+}
 
 void Loader::load(const std::string& movieName) {
     takeOutContent();

@@ -14,6 +14,8 @@ class Clip;
 class Loader : public Container {
 public:
     explicit Loader(Runtime& runtime);
+    // A new loader named `name` on top of the stage, starting to load `movie`.
+    static std::shared_ptr<Loader> addToStage(Runtime& runtime, const std::string& name, const std::string& movie);
     std::string describeKind() const override { return "loader"; }
 
     void load(const std::string& movieName);

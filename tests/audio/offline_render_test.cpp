@@ -57,10 +57,7 @@ protected:
         registerAppClasses(runtime.classes(), device);
         std::ostringstream out;
         runtime.log().setSink([&](const std::string& line) { out << "debug: " << line << "\n"; });
-        auto loader = std::make_shared<Loader>(runtime);
-        loader->setName("movie");
-        runtime.stage().root().addChild(loader);
-        loader->load(movie);
+        Loader::addToStage(runtime, "movie", movie);
         HeadlessDriver driver(runtime, out, out);
         // Tests run side by side: each writes a file of its own.
         std::string file = ::testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -37,9 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clave::Runtime& runtime = session.runtime;
     if (runtime.movies().definition("m") == nullptr) return 0;
 
-    auto loader = std::make_shared<clave::Loader>(runtime);
-    runtime.stage().root().addChild(loader);
-    loader->load("m");
+    auto loader = clave::Loader::addToStage(runtime, "", "m");
     for (int tick = 0; tick < kTicks; ++tick) {
         runtime.stage().frame();
         auto commands = clave::window::buildDrawList(runtime.stage().root());

@@ -64,9 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return silent;
     };
 
-    auto loader = std::make_shared<clave::Loader>(runtime);
-    runtime.stage().root().addChild(loader);
-    loader->load("m");
+    auto loader = clave::Loader::addToStage(runtime, "", "m");
     for (int tick = 0; tick < kTicks; ++tick) step();
     std::vector<std::shared_ptr<clave::DisplayObject>> armed;
     collectArmed(runtime.stage().root(), armed);

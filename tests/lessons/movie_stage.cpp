@@ -34,11 +34,7 @@ MovieStage::MovieStage() {
 }
 
 std::shared_ptr<Loader> MovieStage::load(const std::string& movie) {
-    auto loader = std::make_shared<Loader>(*runtime_);
-    loader->setName("movie");
-    runtime_->stage().root().addChild(loader);
-    loader->load(movie);
-    return loader;
+    return Loader::addToStage(*runtime_, "movie", movie);
 }
 
 TapAlongRoot& MovieStage::loadAndSettle(const std::string& movie) {

@@ -51,9 +51,7 @@ TEST_P(HostileContent, IsRefusedWithOneDebugLine) {
     RuntimeOptions options;
     options.movies = std::make_unique<DirectoryMovieSource>(folder);
     Runtime runtime(std::move(options));
-    auto loader = std::make_shared<Loader>(runtime);
-    runtime.stage().root().addChild(loader);
-    loader->load(c.name);
+    auto loader = Loader::addToStage(runtime, "", c.name);
     for (int i = 0; i < 3; ++i) runtime.stage().frame();
     EXPECT_EQ(loader->content(), nullptr);
     EXPECT_EQ(runtime.log().lines(), std::vector<std::string>{"movie " + c.name + ": " + c.complaint});

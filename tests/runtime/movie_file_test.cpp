@@ -300,9 +300,7 @@ TEST_F(ContentFolder, ARefusalLeavesTheLoaderEmptyWithOneDebugLine) {
     RuntimeOptions options;
     options.movies = std::make_unique<DirectoryMovieSource>(folder);
     Runtime runtime(std::move(options));
-    auto loader = std::make_shared<Loader>(runtime);
-    runtime.stage().root().addChild(loader);
-    loader->load("link");
+    auto loader = Loader::addToStage(runtime, "", "link");
     runtime.stage().frame();
     EXPECT_EQ(loader->content(), nullptr);
     EXPECT_EQ(runtime.log().lines(), std::vector<std::string>{"movie link: leads outside the content folder"});

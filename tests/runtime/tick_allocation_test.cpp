@@ -73,9 +73,7 @@ TEST_P(TickAllocations, ASteadyTickOfAPlayingLessonAllocatesNothing) {
     options.movies = std::make_unique<DirectoryMovieSource>(CLAVE_MOVIES_DIR);
     Runtime runtime(std::move(options));
     registerLessonClasses(runtime.classes());
-    auto loader = std::make_shared<Loader>(runtime);
-    runtime.stage().root().addChild(loader);
-    loader->load(GetParam());
+    auto loader = Loader::addToStage(runtime, "", GetParam());
     runtime.stage().frame();
     auto* root = dynamic_cast<TapAlongRoot*>(loader->content());
     ASSERT_NE(root, nullptr);

@@ -32,10 +32,7 @@ ShellStage::ShellStage(const std::string& deviceSettings, const std::string& mov
     if (!deviceSettings.empty() && !profile.apply(deviceSettings, error)) ADD_FAILURE() << error;
     device_ = std::make_unique<platform::Device>(*runtime_, profile);
     registerAppClasses(runtime_->classes(), *device_);
-    auto loader = std::make_shared<Loader>(*runtime_);
-    loader->setName("movie");
-    runtime_->stage().root().addChild(loader);
-    loader->load(movie);
+    Loader::addToStage(*runtime_, "movie", movie);
     frame();
 }
 

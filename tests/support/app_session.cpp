@@ -39,10 +39,7 @@ void AppSession::restart(const platform::DeviceProfile& profile, std::uint64_t s
 void AppSession::start(const platform::DeviceProfile& profile, const std::string& movie) {
     device_ = std::make_unique<platform::Device>(*runtime_, profile);
     registerAppClasses(runtime_->classes(), *device_);
-    auto loader = std::make_shared<Loader>(*runtime_);
-    loader->setName("movie");
-    runtime_->stage().root().addChild(loader);
-    loader->load(movie);
+    Loader::addToStage(*runtime_, "movie", movie);
     driver_ = std::make_unique<HeadlessDriver>(*runtime_, out_, err_);
     addDeviceCommands(*driver_, *device_);
 }

@@ -34,11 +34,7 @@ std::vector<std::string> TestRuntime::takeLog() {
 }
 
 std::shared_ptr<Loader> TestRuntime::loaderOnStage(const std::string& movie, const std::string& name) {
-    auto loader = std::make_shared<Loader>(*runtime_);
-    loader->setName(name);
-    runtime_->stage().root().addChild(loader);
-    loader->load(movie);
-    return loader;
+    return Loader::addToStage(*runtime_, name, movie);
 }
 
 Clip* TestRuntime::loadNow(const std::string& movie) {

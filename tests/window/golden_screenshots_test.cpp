@@ -37,10 +37,7 @@ public:
         runtime_ = std::make_unique<Runtime>(std::move(options));
         device_ = std::make_unique<platform::Device>(*runtime_);
         registerAppClasses(runtime_->classes(), *device_);
-        loader_ = std::make_shared<Loader>(*runtime_);
-        loader_->setName("movie");
-        runtime_->stage().root().addChild(loader_);
-        loader_->load(movie);
+        loader_ = Loader::addToStage(*runtime_, "movie", movie);
         frames(1);
     }
     ~AppStage() {

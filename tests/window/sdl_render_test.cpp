@@ -38,9 +38,7 @@ protected:
         options.movies = std::make_unique<DirectoryMovieSource>(CLAVE_MOVIES_DIR);
         runtime = std::make_unique<Runtime>(std::move(options));
         runtime->classes().add<DemoCounter>("DemoCounter");
-        auto loader = std::make_shared<Loader>(*runtime);
-        runtime->stage().root().addChild(loader);
-        loader->load("demo");
+        auto loader = Loader::addToStage(*runtime, "", "demo");
         runtime->stage().frame();
         ASSERT_NE(loader->content(), nullptr) << (runtime->log().lines().empty() ? "" : runtime->log().lines().back());
     }
