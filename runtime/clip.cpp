@@ -175,11 +175,10 @@ Clip::StepChange& Clip::stepChangeRoom() {
 
 void Clip::updatePlacements(int from, int step) {
     if (symbol_ == nullptr || symbol_->placements.empty()) return;
-    const auto& placements = symbol_->placements;
-    const StepChanges& changes = symbol_->changes;
     // The tables hold what the placements say, in less room.
-    const bool tabled = changes.covers(totalSteps_);
-    bool indexed = !unmadeCovered_ && tabled;
+    const StepChanges& changes = symbol_->changes;
+    const std::size_t placementCount = symbol_->placements.size();
+    bool indexed = !unmadeCovered_;
     std::span<const std::uint32_t> ends, starts;
     bool listed = false;
     if (indexed && step == from + 1) {
@@ -209,10 +208,9 @@ void Clip::updatePlacements(int from, int step) {
         for (std::uint32_t i : starts) come(i);
     } else {
         // A jump: every placement is looked at.
-        for (std::size_t i = 0; i < placements.size(); ++i) {
-            int first = tabled ? changes.placed(i).from : placements[i].from;
-            int last = tabled ? changes.placed(i).to : placements[i].to;
-            if (step >= first && step <= last) come(i);
+        for (std::size_t i = 0; i < placementCount; ++i) {
+            const StepChanges::Placed& p = changes.placed(i);
+            if (step >= p.from && step <= p.to) come(i);
             else leave(i);
         }
     }
@@ -223,17 +221,16 @@ void Clip::updatePlacements(int from, int step) {
     }
     auto& arriving = use.change.arriving;
     for (std::size_t i : coming) {
-        const Placement& p = placements[i];
-        const StepChanges::Placed* q = tabled ? &changes.placed(i) : nullptr;
-        auto child = runtime().movies().make(movie_, q != nullptr ? *q->target : *p.target, movieInstance_);
+        const StepChanges::Placed& p = changes.placed(i);
+        auto child = runtime().movies().make(movie_, *p.target, movieInstance_);
         if (!child) {  // a class that could not make its clip: tried again at the next step
             unmadeCovered_ = true;
             continue;
         }
-        child->setName(q != nullptr ? changes.name(*q) : p.name);
-        child->setPosition(q != nullptr ? Point{q->x, q->y} : Point{p.x, p.y});
+        child->setName(changes.name(p));
+        child->setPosition({p.x, p.y});
         placedSlots_[i] = child;
-        arriving.push_back({std::move(child), q != nullptr ? q->layer : p.layer, i});
+        arriving.push_back({std::move(child), p.layer, i});
     }
     // Made before the leaving ones go, so that one taking the place of another needs no shifting.
     changePlaced(leaving, arriving);
@@ -262,12 +259,7 @@ void Clip::startSounds(int step) {
         }
         runtime().mixer().play(movieInstance_, movie_->name, cue.sound, cue.length, cue.music, self, step);
     };
-    if (symbol_->changes.covers(totalSteps_)) {
-        for (std::uint32_t i : symbol_->changes.cues(step)) start(symbol_->sounds[i]);
-        return;
-    }
-    for (const SoundCue& cue : symbol_->sounds)
-        if (cue.step == step) start(cue);
+    for (std::uint32_t i : symbol_->changes.cues(step)) start(symbol_->sounds[i]);
 }
 
 bool Clip::hitsLocal(Point local) const { return shapesContain(symbol_, local); }

@@ -20,8 +20,6 @@ MovieLibrary::Reading MovieLibrary::read(const std::string& name, const ClassReg
     if (!text) return {nullptr, error};
     try {
         MovieDefinition parsed = parseMovie(name, *text, classes);
-        for (auto& [id, symbol] : parsed.symbols)
-            if (symbol.kind == Symbol::Kind::Clip) symbol.changes = StepChanges(symbol);
         return {std::make_shared<const MovieDefinition>(std::move(parsed)), {}};
     } catch (const MovieError& e) {
         return {nullptr, e.what()};

@@ -246,6 +246,8 @@ MovieDefinition readMovie(const std::string& name, simdjson::dom::element docume
     for (auto& [id, symbol] : movie.symbols)
         for (SoundCue& cue : symbol.sounds)
             if (auto music = movie.music.find(cue.sound); music != movie.music.end()) cue.music = music->second;
+    for (auto& [id, symbol] : movie.symbols)
+        if (symbol.kind == Symbol::Kind::Clip) symbol.changes = StepChanges(symbol);
     return movie;
 }
 
