@@ -1,8 +1,6 @@
 #include "container.h"
 
 #include <algorithm>
-#include <array>
-#include <functional>
 
 #include "clip.h"
 #include "runtime.h"
@@ -10,8 +8,6 @@
 namespace clave {
 
 namespace {
-std::size_t nameKey(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
 // A subtree that comes onto the stage during a tick is not advanced by that tick.
 void markArrival(DisplayObject& object, std::uint64_t tick) {
     if (tick == 0 || !object.isContainer()) return;
@@ -36,14 +32,15 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
         }
     }
     if (child->host_ == this) {
-        std::size_t index = child->indexInHost_;
+        std::size_t index = indexOf(child.get());
         // A placed child brought to the front may now be above placed children that belong above it.
         if (child->placed_) placedMayBeUnordered_ = true;
         if (child->tickables_ > 0) markTickingStale();
         nameKeysValid_ = false;
-        std::rotate(children_.begin() + static_cast<std::ptrdiff_t>(index),
-                    children_.begin() + static_cast<std::ptrdiff_t>(index) + 1, children_.end());
-        renumberFrom(index);
+        auto from = static_cast<std::ptrdiff_t>(index);
+        std::rotate(children_.begin() + from, children_.begin() + from + 1, children_.end());
+        std::rotate(keys_.begin() + from, keys_.begin() + from + 1, keys_.end());
+        movedFrom(index);
         return;
     }
     if (child->host_ != nullptr) child->host_->removeChild(child.get());
@@ -51,182 +48,17 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
     attach(child, children_.size());
 }
 
-void Container::changePlaced(std::span<const std::shared_ptr<DisplayObject>> leaving,
-                             std::span<const PlacedArrival> arriving) {
-    if (leaving.size() == 1 && arriving.size() == 1 && replacePlaced(leaving.front(), arriving.front())) return;
-    nameKeysValid_ = false;
-    std::size_t lowest = children_.size();  // of the leaving children still here
-    for (const auto& child : leaving) {
-        // Code may have taken it off already; then it is no concern of this step.
-        if (child->host_ != this) continue;
-        lowest = std::min<std::size_t>(lowest, child->indexInHost_);
-        if (!child->placed_) --codeAdded_;
-        child->host_ = nullptr;
-        countTickables(child, false);
-        // The leaving children are kept alive by whoever named them, so their slots may be emptied.
-        children_[child->indexInHost_].reset();
-    }
-    // Closing the gaps moves only pointers; each child's index is set once, below or by the merge.
-    if (lowest < children_.size())
-        children_.erase(std::remove(children_.begin() + static_cast<std::ptrdiff_t>(lowest), children_.end(), nullptr),
-                        children_.end());
-    std::size_t unnumbered = std::min(lowest, children_.size());  // children from here on need their index set
-    if (!arriving.empty() && placedMayBeUnordered_) {
-        renumberFrom(unnumbered);
-        unnumbered = children_.size();
-        placedMayBeUnordered_ = !placedInDrawingOrder();
-    }
-    if (arriving.empty() || placedMayBeUnordered_) {
-        renumberFrom(unnumbered);
-        // Children brought to the front break the placed order; then each one finds its place alone.
-        for (const PlacedArrival& arrival : arriving) insertPlaced(arrival);
-        return;
-    }
-    std::size_t moved = mergePlaced(arriving);
-    for (std::size_t i = unnumbered; i < moved; ++i) children_[i]->indexInHost_ = static_cast<std::uint32_t>(i);
-}
-
-// One placed child leaving and one arriving where it was, as when a mark moves on
-// by a placement of its own: the arriving one takes its slot, nothing else moves.
-bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, const PlacedArrival& arrival) {
-    if (placedMayBeUnordered_ || leaving->host_ != this || !leaving->placed_) return false;
-    std::size_t k = leaving->indexInHost_;
-    // With placed children only, in order, nothing lies between two placements next to each
-    // other on one layer (no other child has the arriving one's placement); else the
-    // neighbours tell.
-    bool nextToIt = codeAdded_ == 0 && leaving->layer_ == arrival.layer &&
-                    (leaving->placementIndex_ + std::size_t{1} == arrival.placementIndex ||
-                     arrival.placementIndex + 1 == leaving->placementIndex_);
-    if (!nextToIt && !placedNeighboursAllow(k, arrival)) return false;
-    leaving->host_ = nullptr;
-    countTickables(leaving, false);
-    const auto& child = arrival.child;
-    child->placed_ = true;
-    child->layer_ = arrival.layer;
-    child->placementIndex_ = static_cast<std::uint32_t>(arrival.placementIndex);
-    child->indexInHost_ = static_cast<std::uint32_t>(k);
-    children_[k] = child;
-    if (nameKeysValid_) nameKeys_[k] = nameKey(child->name());
-    child->host_ = this;
-    countTickables(child, true);
-    arrived(*child);
-    return true;
-}
-
-// What merging would give: right after the last placed child below it, which
-// must be the one just under k, and below the next placed child above k.
-bool Container::placedNeighboursAllow(std::size_t k, const PlacedArrival& arrival) const {
-    if (k > 0 && !(children_[k - 1]->placed_ && children_[k - 1]->placedBelow(arrival.layer, arrival.placementIndex)))
-        return false;
-    for (std::size_t i = k + 1; i < children_.size(); ++i) {
-        if (!children_[i]->placed_) continue;
-        return !children_[i]->placedBelow(arrival.layer, arrival.placementIndex);
-    }
-    return true;
-}
-
-bool Container::placedInDrawingOrder() const {
-    const DisplayObject* previous = nullptr;
-    for (const auto& c : children_) {
-        if (!c->placed_) continue;
-        if (previous != nullptr && !previous->placedBelow(c->layer_, c->placementIndex_)) return false;
-        previous = c.get();
-    }
-    return true;
-}
-
-// The placed children are in order, so each arriving one goes right after the
-// last placed child below it (or first of all), before the code-added
-// children that follow that one: what inserting them one by one would give.
-// The merge runs from the top down inside the children's own storage.
-std::size_t Container::mergePlaced(std::span<const PlacedArrival> arriving) {
-    struct Key {
-        int layer;
-        std::size_t placementIndex;
-        const std::shared_ptr<DisplayObject>* child;
-    };
-    std::vector<Key> sorted;
-    sorted.reserve(arriving.size());
-    // Steps list their arrivals in the layout's order, and layouts use few
-    // layers: then taking them layer by layer puts them in drawing order.
-    constexpr std::size_t kFewLayers = 8;
-    std::array<int, kFewLayers> layers{};
-    std::size_t layerCount = 0;
-    bool inLayoutOrder = true;
-    for (std::size_t i = 0; i < arriving.size(); ++i) {
-        const PlacedArrival& arrival = arriving[i];
-        arrival.child->placed_ = true;
-        arrival.child->layer_ = arrival.layer;
-        arrival.child->placementIndex_ = static_cast<std::uint32_t>(arrival.placementIndex);
-        if (i > 0 && arriving[i - 1].placementIndex >= arrival.placementIndex) inLayoutOrder = false;
-        if (!inLayoutOrder || layerCount > kFewLayers) continue;
-        auto known = std::find(layers.begin(), layers.begin() + static_cast<std::ptrdiff_t>(layerCount), arrival.layer);
-        if (known != layers.begin() + static_cast<std::ptrdiff_t>(layerCount)) continue;
-        if (layerCount < kFewLayers) layers[layerCount] = arrival.layer;
-        ++layerCount;
-    }
-    if (inLayoutOrder && layerCount <= kFewLayers) {
-        std::sort(layers.begin(), layers.begin() + static_cast<std::ptrdiff_t>(layerCount));
-        for (std::size_t l = 0; l < layerCount; ++l)
-            for (const PlacedArrival& arrival : arriving)
-                if (arrival.layer == layers[l]) sorted.push_back({arrival.layer, arrival.placementIndex, &arrival.child});
-    } else {
-        for (const PlacedArrival& arrival : arriving)
-            sorted.push_back({arrival.layer, arrival.placementIndex, &arrival.child});
-        std::sort(sorted.begin(), sorted.end(), [](const Key& a, const Key& b) {
-            return a.layer < b.layer || (a.layer == b.layer && a.placementIndex < b.placementIndex);
-        });
-    }
-    std::size_t old = children_.size();
-    children_.resize(old + sorted.size());
-    std::size_t write = children_.size();
-    auto put = [&](std::shared_ptr<DisplayObject> child) {
-        child->indexInHost_ = static_cast<std::uint32_t>(--write);
-        children_[write] = std::move(child);
-    };
-    auto top = sorted.end();  // the arriving ones below `top` are still to be written
-    // Writes the arriving ones that go above `placed` (all that are left when it is none).
-    auto emitAbove = [&](const DisplayObject* placed) {
-        for (; top != sorted.begin(); --top) {
-            const Key& highest = *std::prev(top);
-            if (placed != nullptr && !placed->placedBelow(highest.layer, highest.placementIndex)) break;
-            put(*highest.child);
-        }
-    };
-    for (std::size_t i = old; i-- > 0 && top != sorted.begin();) {
-        if (children_[i]->placed_) emitAbove(children_[i].get());
-        put(std::move(children_[i]));
-    }
-    emitAbove(nullptr);
-    for (const PlacedArrival& arrival : arriving) {
-        arrival.child->host_ = this;
-        countTickables(arrival.child, true);
-        arrived(*arrival.child);
-    }
-    return write;
-}
-
-void Container::insertPlaced(const PlacedArrival& arrival) {
-    const auto& child = arrival.child;
-    child->placed_ = true;
-    child->layer_ = arrival.layer;
-    child->placementIndex_ = static_cast<std::uint32_t>(arrival.placementIndex);
-    std::size_t index = 0;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (!children_[i]->placed_) continue;
-        if (!children_[i]->placedBelow(arrival.layer, arrival.placementIndex)) break;
-        index = i + 1;
-    }
-    attach(child, index);
-}
-
 void Container::attach(const std::shared_ptr<DisplayObject>& child, std::size_t index) {
     if (!child->placed_) ++codeAdded_;
     nameKeysValid_ = false;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
-    renumberFrom(index);
+    keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(index), keyOf(*child));
+    // It knows its index; the children above it have moved up by one.
+    child->indexInHost_ = static_cast<std::uint32_t>(index);
+    if (numberedUpTo_ == index && index + 1 == children_.size()) numberedUpTo_ = static_cast<std::uint32_t>(index + 1);
+    else movedFrom(index);
     child->host_ = this;
-    countTickables(child, true);
+    countTickables(*child, true);
     arrived(*child);
 }
 
@@ -242,13 +74,19 @@ void Container::addTickables(DisplayObject* from, std::int64_t delta) {
     }
 }
 
-void Container::countTickables(const std::shared_ptr<DisplayObject>& child, bool joining) {
-    // The tick under way may list clips of a leaving subtree (playing when it started): they live until it ends.
-    if (!joining && child->isContainer()) runtime().stage().keepUntilTickEnds(child);
-    std::int64_t n = child->tickables_;
+void Container::countTickables(const DisplayObject& child, bool joining) {
+    std::int64_t n = child.tickables_;
     if (n == 0) return;
     markTickingStale();
     addTickables(this, joining ? n : -n);
+}
+
+void Container::left(std::shared_ptr<DisplayObject> child) {
+    if (!child->placed_) --codeAdded_;
+    child->host_ = nullptr;
+    countTickables(*child, false);
+    // The tick under way may list clips of a leaving subtree (playing when it started): they live until it ends.
+    if (child->isContainer()) runtime().stage().keepUntilTickEnds(std::move(child));
 }
 
 void Container::markTickingStale() {
@@ -256,38 +94,52 @@ void Container::markTickingStale() {
     runtime().stage().noteTickingChange();
 }
 
+Container::Lookups& Container::lookups() const {
+    if (!lookups_) lookups_ = std::make_unique<Lookups>();
+    return *lookups_;
+}
+
 std::span<DisplayObject* const> Container::tickingChildren() const {
     if (tickingChildrenStale_) {
-        tickingChildren_.clear();
+        auto& list = lookups().tickingChildren;
+        list.clear();
         for (const auto& c : children_)
-            if (c->tickables_ > 0) tickingChildren_.push_back(c.get());
+            if (c->tickables_ > 0) list.push_back(c.get());
         tickingChildrenStale_ = false;
     }
-    return tickingChildren_;
+    if (!lookups_) return {};
+    return lookups_->tickingChildren;
 }
 
 void Container::arrived(DisplayObject& child) {
     if (onStage()) markArrival(child, runtime().stage().currentTick());
 }
 
-void Container::renumberFrom(std::size_t index) {
-    for (std::size_t i = index; i < children_.size(); ++i) children_[i]->indexInHost_ = static_cast<std::uint32_t>(i);
+void Container::renumber() const {
+    for (std::size_t i = numberedUpTo_; i < children_.size(); ++i)
+        children_[i]->indexInHost_ = static_cast<std::uint32_t>(i);
+    numberedUpTo_ = static_cast<std::uint32_t>(children_.size());
 }
 
 std::size_t Container::indexOf(const DisplayObject* child) const {
-    return contains(child) ? child->indexInHost_ : children_.size();
+    if (!contains(child)) return children_.size();
+    std::size_t index = child->indexInHost_;
+    // A stored index below numberedUpTo_ is right, and so is one where the child
+    // is found; else the children from where they may have moved are numbered.
+    if (index < numberedUpTo_ || (index < children_.size() && children_[index].get() == child)) return index;
+    renumber();
+    return child->indexInHost_;
 }
 
 void Container::removeChild(DisplayObject* child) {
     std::size_t index = indexOf(child);
     if (index == children_.size()) return;
-    auto keep = children_[index];  // the child may be removing itself from inside its own script
+    auto keep = std::move(children_[index]);  // the child may be removing itself from inside its own script
     nameKeysValid_ = false;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
-    renumberFrom(index);
-    if (!keep->placed_) --codeAdded_;
-    keep->host_ = nullptr;
-    countTickables(keep, false);
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));
+    movedFrom(index);
+    left(keep);
 }
 
 DisplayObject* Container::childAt(std::size_t index) const {
@@ -296,19 +148,20 @@ DisplayObject* Container::childAt(std::size_t index) const {
 
 DisplayObject* Container::childByName(std::string_view name) const {
     // The keys are read in place of the children, which a look-up would otherwise fetch one by one.
+    auto& keys = lookups().nameKeys;
     if (!nameKeysValid_) {
-        nameKeys_.resize(children_.size());
-        for (std::size_t i = 0; i < children_.size(); ++i) nameKeys_[i] = nameKey(children_[i]->name());
+        keys.resize(children_.size());
+        for (std::size_t i = 0; i < children_.size(); ++i) keys[i] = nameKey(children_[i]->name());
         nameKeysValid_ = true;
     }
     const std::size_t key = nameKey(name);
-    for (std::size_t i = 0; i < nameKeys_.size(); ++i)
-        if (nameKeys_[i] == key && children_[i]->name() == name) return children_[i].get();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key && children_[i]->name() == name) return children_[i].get();
     return nullptr;
 }
 
 void Container::childRenamed(const DisplayObject& child) {
-    if (nameKeysValid_) nameKeys_[child.indexInHost_] = nameKey(child.name());
+    if (nameKeysValid_) lookups_->nameKeys[indexOf(&child)] = nameKey(child.name());
 }
 
 std::shared_ptr<DisplayObject> Container::sharedChild(const DisplayObject* child) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <span>
 
 #include "display_object.h"
@@ -52,37 +55,76 @@ protected:
     void changePlaced(std::span<const std::shared_ptr<DisplayObject>> leaving, std::span<const PlacedArrival> arriving);
 
 private:
+    // A child's place among the placed children as one number, so that ordering
+    // them is one comparison: its layer, then its placement. Children added by
+    // code have kCodeAdded, which no placement reaches.
+    using OrderKey = std::uint64_t;
+    static constexpr OrderKey kCodeAdded = ~OrderKey{0};
+    static OrderKey placedKey(int layer, std::size_t placementIndex) {
+        return (OrderKey{static_cast<std::uint32_t>(layer) ^ 0x80000000u} << 32) | placementIndex;
+    }
+    static OrderKey keyOf(const DisplayObject& child) {
+        return child.placed_ ? placedKey(child.layer_, child.placementIndex_) : kCodeAdded;
+    }
+    // A placed child's order among the placed ones, written into it and kept beside it.
+    static void place(DisplayObject& child, int layer, std::size_t placementIndex);
+
     void attach(const std::shared_ptr<DisplayObject>& child, std::size_t index);
     void insertPlaced(const PlacedArrival& arrival);
     bool replacePlaced(const std::shared_ptr<DisplayObject>& leaving, const PlacedArrival& arrival);
-    bool placedNeighboursAllow(std::size_t k, const PlacedArrival& arrival) const;
+    bool placedNeighboursAllow(std::size_t k, OrderKey arriving) const;
+    // Takes off the leaving children still here, from `from` up; returns the lowest index it changed.
+    std::size_t removeLeaving(std::span<const std::shared_ptr<DisplayObject>> leaving, std::size_t from);
     // Returns the lowest index it wrote: the children below it stayed where they were.
     std::size_t mergePlaced(std::span<const PlacedArrival> arriving);
     bool placedInDrawingOrder() const;
-    void renumberFrom(std::size_t index);
+    // Sets the stored index of each child that may not know it.
+    void renumber() const;
+    // The children from `index` up may have moved: their stored indices are set again when one is asked for.
+    void movedFrom(std::size_t index) {
+        if (index < numberedUpTo_) numberedUpTo_ = static_cast<std::uint32_t>(index);
+    }
     std::size_t indexOf(const DisplayObject* child) const;
     void arrived(DisplayObject& child);
+    // A child that left: its counts come off this container's, and inside a tick it lives until the tick ends.
+    void left(std::shared_ptr<DisplayObject> child);
     // Its list of ticking children is made again when next asked for, and the stage's listing too.
     void markTickingStale();
     // Keeps the counts of tickable clips above a child that joins or leaves true.
-    void countTickables(const std::shared_ptr<DisplayObject>& child, bool joining);
+    void countTickables(const DisplayObject& child, bool joining);
     // Adds to the counts of an object and of every container above it.
     static void addTickables(DisplayObject* from, std::int64_t delta);
     friend class DisplayObject;
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    // Each child's order key, beside it: a step's change and the order checks
+    // read these, and none of the children, which may be many and far apart.
+    std::vector<OrderKey> keys_;
+    // The children below this know their index, and a stored index below it is
+    // right; those from here up may not know theirs until one is asked for: a
+    // step's change moves many children and is followed by few look-ups, if any.
+    // A child placed by a merge stores kUnnumbered until then.
+    mutable std::uint32_t numberedUpTo_ = 0;
+    static constexpr std::uint32_t kUnnumbered = ~std::uint32_t{0};
+    std::uint32_t codeAdded_ = 0;  // children added by code, which sit among the placed ones
     // Set when a placed child is brought to the front; cleared once the placed children are found in order.
     bool placedMayBeUnordered_ = false;
-    std::uint32_t codeAdded_ = 0;  // children added by code, which sit among the placed ones
-    void childRenamed(const DisplayObject& child);
-    // A key of each child's name, in drawing order, for childByName: made
-    // again when next asked for after children come, go or move, but kept
-    // when one takes another's place.
-    mutable std::vector<std::size_t> nameKeys_;
     mutable bool nameKeysValid_ = false;
-    // Made again from the children when a child holding tickable clips comes, goes or moves.
-    mutable std::vector<DisplayObject*> tickingChildren_;
     mutable bool tickingChildrenStale_ = false;
+    void childRenamed(const DisplayObject& child);
+    static std::size_t nameKey(std::string_view name) { return std::hash<std::string_view>{}(name); }
+    // Lists made from the children when asked for, which most containers (a
+    // clip without children, as many are) never need: made with the first.
+    struct Lookups {
+        // A key of each child's name, in drawing order, for childByName: made
+        // again when next asked for after children come, go or move, but kept
+        // when one takes another's place.
+        std::vector<std::size_t> nameKeys;
+        // Made again from the children when a child holding tickable clips comes, goes or moves.
+        std::vector<DisplayObject*> tickingChildren;
+    };
+    Lookups& lookups() const;
+    mutable std::unique_ptr<Lookups> lookups_;
 };
 
 }  // namespace clave

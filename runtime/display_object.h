@@ -66,11 +66,8 @@ public:
     // Placed children are made and removed by their host's steps; children
     // added by code stay until code removes them.
     bool placed() const { return placed_; }
-    int layer() const { return layer_; }
     // Among placed children: drawn by layer, then in the order of the layout's placements.
-    bool placedBelow(int layer, std::size_t placementIndex) const {
-        return layer_ < layer || (layer_ == layer && placementIndex_ < placementIndex);
-    }
+    int layer() const { return layer_; }
 
     // Returns false, and adds nothing, when a handler of that identity is
     // already armed on this object.
@@ -99,11 +96,9 @@ protected:
 
 private:
     friend class Container;
-    // What a step's change of children reads and writes of each child comes
-    // first, in 24 bytes, so that a pass over many children touches about one
-    // cache line of each.
     Container* host_ = nullptr;
-    std::uint32_t indexInHost_ = 0;  // where it is in its host's children, kept by the host
+    // Where it is in its host's children, set by the host (after a step's change, only when asked for).
+    std::uint32_t indexInHost_ = 0;
     std::uint32_t placementIndex_ = 0;
     int layer_ = 0;
     Kind kind_;

@@ -61,8 +61,8 @@ void Stage::tick() {
     inTick_ = false;
 }
 
-void Stage::keepUntilTickEnds(const std::shared_ptr<DisplayObject>& subtree) {
-    if (inTick_) leftInTick_.push_back(subtree);
+void Stage::keepUntilTickEnds(std::shared_ptr<DisplayObject> subtree) {
+    if (inTick_) leftInTick_.push_back(std::move(subtree));
 }
 
 void Stage::click(DisplayObject& target) {

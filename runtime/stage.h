@@ -42,7 +42,7 @@ public:
 
     // A subtree taken off its host: inside a tick it lives until the tick ends,
     // since the tick may list clips of it; outside a tick this does nothing.
-    void keepUntilTickEnds(const std::shared_ptr<DisplayObject>& subtree);
+    void keepUntilTickEnds(std::shared_ptr<DisplayObject> subtree);
 
 private:
     Runtime& runtime_;

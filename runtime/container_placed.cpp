@@ -1,0 +1,251 @@
+// A container's placed children: how one step's change takes some off and puts others in their order.
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "container.h"
+#include "runtime.h"
+
+namespace clave {
+
+namespace {
+struct Ranked {
+    std::uint64_t key;
+    const std::shared_ptr<DisplayObject>* child;
+};
+
+// Room for one change's lists, kept from change to change; a change runs no script, so one room serves all.
+struct ChangeRoom {
+    std::vector<Ranked> ranked;
+    std::vector<Ranked> spare;
+};
+
+ChangeRoom& changeRoom() {
+    thread_local ChangeRoom room;
+    return room;
+}
+
+std::uint32_t layerBits(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+std::uint32_t placementBits(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+
+// Puts a step's list in drawing order. Steps list their changes in the
+// layout's order and layouts use few layers: then a stable pass by layer
+// does, with no sorting.
+void toDrawingOrder(std::vector<Ranked>& items, std::vector<Ranked>& spare) {
+    constexpr std::size_t kFewLayers = 8;
+    std::array<std::uint32_t, kFewLayers> layers{};
+    std::array<std::size_t, kFewLayers> counts{};
+    std::size_t layerCount = 0;
+    bool fewInLayoutOrder = true;
+    for (std::size_t i = 0; i < items.size() && fewInLayoutOrder; ++i) {
+        if (i > 0 && placementBits(items[i - 1].key) >= placementBits(items[i].key)) fewInLayoutOrder = false;
+        std::uint32_t layer = layerBits(items[i].key);
+        auto end = layers.begin() + static_cast<std::ptrdiff_t>(layerCount);
+        if (auto known = std::find(layers.begin(), end, layer); known != end) {
+            ++counts[static_cast<std::size_t>(known - layers.begin())];
+        } else if (layerCount < kFewLayers) {
+            layers[layerCount] = layer;
+            counts[layerCount++] = 1;
+        } else {
+            fewInLayoutOrder = false;
+        }
+    }
+    if (!fewInLayoutOrder) {
+        std::sort(items.begin(), items.end(), [](const Ranked& a, const Ranked& b) { return a.key < b.key; });
+        return;
+    }
+    if (layerCount <= 1) return;
+    // Where each layer's run starts, the layers taken from the lowest.
+    std::array<std::size_t, kFewLayers> start{};
+    std::size_t next = 0;
+    for (std::size_t done = 0; done < layerCount; ++done) {
+        std::size_t lowest = kFewLayers;
+        for (std::size_t l = 0; l < layerCount; ++l)
+            if (counts[l] != 0 && (lowest == kFewLayers || layers[l] < layers[lowest])) lowest = l;
+        start[lowest] = next;
+        next += counts[lowest];
+        counts[lowest] = 0;
+    }
+    spare.resize(items.size());
+    for (const Ranked& item : items) {
+        auto l = static_cast<std::size_t>(
+            std::find(layers.begin(), layers.begin() + static_cast<std::ptrdiff_t>(layerCount), layerBits(item.key)) -
+            layers.begin());
+        spare[start[l]++] = item;
+    }
+    items.swap(spare);
+}
+}  // namespace
+
+void Container::place(DisplayObject& child, int layer, std::size_t placementIndex) {
+    child.placed_ = true;
+    child.layer_ = layer;
+    child.placementIndex_ = static_cast<std::uint32_t>(placementIndex);
+}
+
+void Container::changePlaced(std::span<const std::shared_ptr<DisplayObject>> leaving,
+                             std::span<const PlacedArrival> arriving) {
+    if (leaving.size() == 1 && arriving.size() == 1 && replacePlaced(leaving.front(), arriving.front())) return;
+    nameKeysValid_ = false;
+    std::size_t changedFrom = leaving.empty() ? children_.size() : removeLeaving(leaving, numberedUpTo_);
+    if (!arriving.empty() && placedMayBeUnordered_) placedMayBeUnordered_ = !placedInDrawingOrder();
+    if (placedMayBeUnordered_) {
+        movedFrom(changedFrom);
+        // Children brought to the front break the placed order; then each one finds its place alone.
+        for (const PlacedArrival& arrival : arriving) insertPlaced(arrival);
+        return;
+    }
+    if (!arriving.empty()) changedFrom = std::min(changedFrom, mergePlaced(arriving));
+    movedFrom(changedFrom);
+}
+
+// The placed children are in order, and so are the leaving ones once sorted:
+// each is found by its key in one pass up from `from`, which is at most the
+// lowest of them. Those found otherwise (added by code since, or while the
+// order is broken) are found by their index. The children above close the gaps.
+std::size_t Container::removeLeaving(std::span<const std::shared_ptr<DisplayObject>> leaving, std::size_t from) {
+    auto& room = changeRoom();
+    auto& byKey = room.ranked;
+    byKey.clear();
+    bool numbered = false;
+    for (const auto& child : leaving) {
+        // Code may have taken it off already; then it is no concern of this step.
+        if (child->host_ != this) continue;
+        std::size_t stored = child->indexInHost_;
+        if (child->placed_ && !placedMayBeUnordered_) {
+            // Its stored index, where right, tells the pass where it can start.
+            if (stored < children_.size() && children_[stored] == child) from = std::min(from, stored);
+            byKey.push_back({keyOf(*child), nullptr});
+            continue;
+        }
+        // Numbered before the first slot is emptied, as numbering reads every child from where it starts.
+        if (!numbered) renumber();
+        numbered = true;
+        std::size_t index = child->indexInHost_;
+        from = std::min(from, index);
+        // The leaving children are kept alive by whoever named them, so their slots may be emptied.
+        left(std::move(children_[index]));
+    }
+    toDrawingOrder(byKey, room.spare);
+    std::size_t write = from;
+    auto next = byKey.begin();
+    for (std::size_t read = from; read < children_.size(); ++read) {
+        if (!children_[read]) continue;
+        if (next != byKey.end() && keys_[read] == next->key) {
+            ++next;
+            left(std::move(children_[read]));
+            continue;
+        }
+        if (write != read) {
+            children_[write] = std::move(children_[read]);
+            keys_[write] = keys_[read];
+        }
+        ++write;
+    }
+    children_.resize(write);
+    keys_.resize(write);
+    return from;
+}
+
+// One placed child leaving and one arriving where it was, as when a mark moves on
+// by a placement of its own: the arriving one takes its slot, nothing else moves.
+bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, const PlacedArrival& arrival) {
+    if (placedMayBeUnordered_ || leaving->host_ != this || !leaving->placed_) return false;
+    std::size_t k = indexOf(leaving.get());
+    const OrderKey key = placedKey(arrival.layer, arrival.placementIndex);
+    // With placed children only, in order, nothing lies between two placements next to each
+    // other on one layer (no other child has the arriving one's placement); else the
+    // neighbours tell.
+    bool nextToIt = codeAdded_ == 0 && layerBits(keys_[k]) == layerBits(key) &&
+                    (keys_[k] + 1 == key || key + 1 == keys_[k]);
+    if (!nextToIt && !placedNeighboursAllow(k, key)) return false;
+    const auto& child = arrival.child;
+    place(*child, arrival.layer, arrival.placementIndex);
+    child->indexInHost_ = static_cast<std::uint32_t>(k);
+    left(std::exchange(children_[k], child));
+    keys_[k] = key;
+    if (nameKeysValid_) lookups_->nameKeys[k] = nameKey(child->name());
+    child->host_ = this;
+    countTickables(*child, true);
+    arrived(*child);
+    return true;
+}
+
+// What merging would give: right after the last placed child below it, which
+// must be the one just under k, and below the next placed child above k.
+bool Container::placedNeighboursAllow(std::size_t k, OrderKey arriving) const {
+    if (k > 0 && !(keys_[k - 1] != kCodeAdded && keys_[k - 1] < arriving)) return false;
+    for (std::size_t i = k + 1; i < keys_.size(); ++i)
+        if (keys_[i] != kCodeAdded) return keys_[i] > arriving;
+    return true;
+}
+
+bool Container::placedInDrawingOrder() const {
+    OrderKey previous = 0;
+    bool any = false;
+    for (OrderKey key : keys_) {
+        if (key == kCodeAdded) continue;
+        if (any && previous >= key) return false;
+        previous = key;
+        any = true;
+    }
+    return true;
+}
+
+// The placed children are in order, so each arriving one goes right after the
+// last placed child below it (or first of all), before the code-added
+// children that follow that one: what inserting them one by one would give.
+// The merge runs from the top down inside the children's own storage.
+std::size_t Container::mergePlaced(std::span<const PlacedArrival> arriving) {
+    auto& room = changeRoom();
+    auto& sorted = room.ranked;
+    sorted.clear();
+    for (const PlacedArrival& arrival : arriving)
+        sorted.push_back({placedKey(arrival.layer, arrival.placementIndex), &arrival.child});
+    toDrawingOrder(sorted, room.spare);
+    std::size_t old = children_.size();
+    children_.resize(old + sorted.size());
+    keys_.resize(children_.size());
+    std::size_t write = children_.size();
+    auto top = sorted.end();  // the arriving ones below `top` are still to be written
+    // Writes the highest arriving ones while `above` says they go above where the merge is.
+    auto emitWhile = [&](auto above) {
+        for (; top != sorted.begin() && above(std::prev(top)->key); --top) {
+            --write;
+            children_[write] = *std::prev(top)->child;
+            keys_[write] = std::prev(top)->key;
+        }
+    };
+    for (std::size_t i = old; i-- > 0 && top != sorted.begin();) {
+        if (const OrderKey placed = keys_[i]; placed != kCodeAdded)
+            emitWhile([placed](OrderKey key) { return key > placed; });
+        --write;
+        children_[write] = std::move(children_[i]);
+        keys_[write] = keys_[i];
+    }
+    // The rest go below every placed child.
+    emitWhile([](OrderKey) { return true; });
+    // Each arriving child is written to once, its index left to be set when asked for.
+    for (const PlacedArrival& arrival : arriving) {
+        place(*arrival.child, arrival.layer, arrival.placementIndex);
+        arrival.child->indexInHost_ = kUnnumbered;
+        arrival.child->host_ = this;
+        countTickables(*arrival.child, true);
+        arrived(*arrival.child);
+    }
+    return write;
+}
+
+void Container::insertPlaced(const PlacedArrival& arrival) {
+    place(*arrival.child, arrival.layer, arrival.placementIndex);
+    const OrderKey key = placedKey(arrival.layer, arrival.placementIndex);
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == kCodeAdded) continue;
+        if (keys_[i] > key) break;
+        index = i + 1;
+    }
+    attach(arrival.child, index);
+}
+
+}  // namespace clave
