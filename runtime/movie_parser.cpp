@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "movie_reading.h"
 #include "parallel_movie_reader.h"
@@ -43,11 +44,15 @@ MovieDefinition readMovieInOrder(const std::string& name, simdjson::dom::element
     for (auto& [id, symbol] : movie.symbols)
         for (Placement& p : symbol.placements)
             if (auto found = byId.find(p.symbol); found != byId.end()) p.target = found->second;
-    checkNesting(movie);
+    std::vector<const Symbol*> inOrder;
+    inOrder.reserve(movie.symbols.size());
+    for (const auto& [id, symbol] : movie.symbols) inOrder.push_back(&symbol);
+    checkNesting(inOrder);
     if (auto music = top.optional("music")) readMusic(movie, *music);
-    linkMusic(movie);
-    for (auto& [id, symbol] : movie.symbols)
+    for (auto& [id, symbol] : movie.symbols) {
+        linkMusic(symbol, movie);
         if (symbol.kind == Symbol::Kind::Clip) symbol.changes = StepChanges(symbol);
+    }
     return movie;
 }
 

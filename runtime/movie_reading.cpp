@@ -204,7 +204,7 @@ private:
 
 }  // namespace
 
-void checkNesting(const MovieDefinition& movie) {
+void checkNesting(std::span<const Symbol* const> symbols) {
     struct Visit {
         const Symbol* symbol;
         std::size_t next = 0;  // the next placement to follow
@@ -214,15 +214,15 @@ void checkNesting(const MovieDefinition& movie) {
     // height, 1 for one with no placements.
     constexpr int kOpen = 0;
     // Placements only lead to symbols of the movie, so the table never fills.
-    Heights heights(movie.symbols.size());
+    Heights heights(symbols.size());
     std::vector<Visit> stack;
     auto fail = [&](const Visit& at, std::size_t i, const std::string& what) {
         throw MovieError("/symbols/" + at.symbol->id + "/placements/" + std::to_string(i) + "/symbol: " + what);
     };
     auto tooDeep = [] { return "clips nest deeper than " + std::to_string(kMaxClipDepth) + " levels"; };
-    for (const auto& [id, start] : movie.symbols) {
-        if (!heights.tryEmplace(&start, kOpen).second) continue;
-        stack.push_back({&start});
+    for (const Symbol* start : symbols) {
+        if (!heights.tryEmplace(start, kOpen).second) continue;
+        stack.push_back({start});
         while (!stack.empty()) {
             Visit& top = stack.back();
             if (top.next == top.symbol->placements.size()) {
@@ -250,10 +250,9 @@ void checkNesting(const MovieDefinition& movie) {
     }
 }
 
-void linkMusic(MovieDefinition& movie) {
-    for (auto& [id, symbol] : movie.symbols)
-        for (SoundCue& cue : symbol.sounds)
-            if (auto music = movie.music.find(cue.sound); music != movie.music.end()) cue.music = music->second;
+void linkMusic(Symbol& symbol, const MovieDefinition& movie) {
+    for (SoundCue& cue : symbol.sounds)
+        if (auto music = movie.music.find(cue.sound); music != movie.music.end()) cue.music = music->second;
 }
 
 }  // namespace clave

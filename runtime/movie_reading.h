@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "drawing_reader.h"
 #include "movie_definition.h"
 
@@ -16,9 +18,11 @@ void readSymbol(Symbol& s, const MovieNode& r, const ClassRegistry& classes);
 // The movie's "music", one sound's tracks under each key; JsonError as above.
 void readMusic(MovieDefinition& movie, const MovieNode& music);
 // Throws MovieError for a placement of a symbol the file lacks, a clip that
-// would contain itself, or clips that nest too deep.
-void checkNesting(const MovieDefinition& movie);
-// Each cue gets its music, so that starting a sound looks nothing up.
-void linkMusic(MovieDefinition& movie);
+// would contain itself, or clips that nest too deep, met first when the
+// symbols are walked in the order given: all of a movie's, each once.
+void checkNesting(std::span<const Symbol* const> symbols);
+// Each of the symbol's cues gets the movie's music for its sound, so that
+// starting a sound looks nothing up.
+void linkMusic(Symbol& symbol, const MovieDefinition& movie);
 
 }  // namespace clave

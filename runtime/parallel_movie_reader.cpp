@@ -1,9 +1,12 @@
 #include "parallel_movie_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <functional>
 #include <map>
-#include <unordered_map>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include <simdjson.h>
@@ -40,7 +43,8 @@ enum class Piece { Head, Body, Tail };
 // with a '['. Looked for in stretches side by side; a cut belongs to the
 // stretch that holds its newline.
 std::vector<std::size_t> findCuts(std::string_view text, ThreadTeam& team) {
-    std::size_t stretches = team.size();
+    // Several stretches a thread, as the team hands items out a few at a time.
+    std::size_t stretches = 8 * team.size();
     std::size_t length = text.size() / stretches + 1;
     std::vector<std::vector<std::size_t>> found(stretches);
     team.forEach(stretches, [&](std::size_t k, unsigned) {
@@ -63,6 +67,37 @@ std::vector<std::size_t> findCuts(std::string_view text, ThreadTeam& team) {
 
 using SymbolMap = std::map<std::string, Symbol, std::less<>>;
 
+// Symbols by name in one array of slots: a hash map allocating a node for each
+// name would cost as much again as building the table.
+class SymbolsByName {
+public:
+    explicit SymbolsByName(std::size_t symbols) : slots_(std::bit_ceil(2 * symbols + 2)), mask_(slots_.size() - 1) {}
+    // False if a symbol of that name is there already.
+    bool add(std::string_view name, Symbol* symbol) {
+        for (std::size_t i = std::hash<std::string_view>{}(name) & mask_;; i = (i + 1) & mask_) {
+            if (slots_[i].symbol == nullptr) {
+                slots_[i] = {name, symbol};
+                return true;
+            }
+            if (slots_[i].name == name) return false;
+        }
+    }
+    Symbol* find(std::string_view name) const {
+        for (std::size_t i = std::hash<std::string_view>{}(name) & mask_;; i = (i + 1) & mask_) {
+            if (slots_[i].symbol == nullptr) return nullptr;
+            if (slots_[i].name == name) return slots_[i].symbol;
+        }
+    }
+
+private:
+    struct Slot {
+        std::string_view name;
+        Symbol* symbol = nullptr;
+    };
+    std::vector<Slot> slots_;  // never more than half full
+    std::size_t mask_;
+};
+
 // What each thread keeps: its parser, the text it wraps a piece in, and the
 // symbols it read, merged into the movie once all are read.
 struct Worker {
@@ -70,6 +105,19 @@ struct Worker {
     std::string wrapped;
     SymbolMap symbols;
 };
+
+// The workers' maps, each in order, merged into `into` in order: each symbol
+// goes at the end, where no search is needed. The names are known to differ.
+void mergeInOrder(SymbolMap& into, std::vector<Worker>& workers) {
+    for (;;) {
+        SymbolMap* least = nullptr;
+        for (Worker& worker : workers)
+            if (!worker.symbols.empty() && (least == nullptr || worker.symbols.begin()->first < least->begin()->first))
+                least = &worker.symbols;
+        if (least == nullptr) return;
+        into.insert(into.end(), least->extract(least->begin()));
+    }
+}
 
 // What the head and the tail hold besides symbols.
 struct Outside {
@@ -160,30 +208,40 @@ MovieDefinition read(const std::string& name, const std::string& text, const Cla
     std::vector<Worker> workers(team.size());
     team.forEach(reader.pieces(), [&](std::size_t i, unsigned worker) { reader.read(i, workers[worker]); });
     require(reader.outside().format);
-    for (Worker& worker : workers) {
-        movie.symbols.merge(worker.symbols);
-        require(worker.symbols.empty());  // one name twice
-    }
-    movie.rootSymbol = reader.outside().root;
-    const Symbol* root = movie.find(movie.rootSymbol);
-    require(root != nullptr && root->kind == Symbol::Kind::Clip);
 
-    std::unordered_map<std::string_view, Symbol*> byId;
-    byId.reserve(movie.symbols.size());
+    // Symbols are found by name in all the workers' maps at once.
+    std::size_t count = 0;
+    for (const Worker& worker : workers) count += worker.symbols.size();
+    SymbolsByName byId(count);
     std::vector<Symbol*> all;
-    all.reserve(movie.symbols.size());
-    for (auto& [id, symbol] : movie.symbols) {
-        byId.emplace(id, &symbol);
-        all.push_back(&symbol);
-    }
-    team.forEach(all.size(), [&](std::size_t i, unsigned) {
-        Symbol& s = *all[i];
+    all.reserve(count);
+    for (Worker& worker : workers)
+        for (auto& [id, symbol] : worker.symbols) {
+            require(byId.add(id, &symbol));  // one name twice
+            all.push_back(&symbol);
+        }
+    movie.rootSymbol = reader.outside().root;
+    const Symbol* root = byId.find(movie.rootSymbol);
+    require(root != nullptr && root->kind == Symbol::Kind::Clip);
+    // Symbols keep their places when the workers' maps are merged into the
+    // movie's, so the merge goes on while they are linked; the parsers go too.
+    std::size_t others = 1 + workers.size();
+    team.forEach(others + all.size(), [&](std::size_t i, unsigned) {
+        if (i == 0) {
+            mergeInOrder(movie.symbols, workers);
+            return;
+        }
+        if (i < others) {
+            workers[i - 1].parser = simdjson::dom::parser();
+            return;
+        }
+        Symbol& s = *all[i - others];
         for (Placement& p : s.placements)
-            if (auto found = byId.find(p.symbol); found != byId.end()) p.target = found->second;
+            p.target = byId.find(p.symbol);
+        linkMusic(s, movie);
         if (s.kind == Symbol::Kind::Clip) s.changes = StepChanges(s);
     });
-    checkNesting(movie);
-    linkMusic(movie);
+    checkNesting(std::span<const Symbol* const>(all.data(), all.size()));
     return movie;
 }
 
