@@ -227,10 +227,10 @@ void Clip::updatePlacements(int from, int step) {
             unmadeCovered_ = true;
             continue;
         }
-        child->setName(changes.name(p));
+        child->setSharedName(changes.name(p));
         child->setPosition({p.x, p.y});
         placedSlots_[i] = child;
-        arriving.push_back({std::move(child), p.layer, i});
+        arriving.push_back({std::move(child), p.layer, i, changes.nameKey(p)});
     }
     // Made before the leaving ones go, so that one taking the place of another needs no shifting.
     changePlaced(leaving, arriving);

@@ -10,8 +10,14 @@ DisplayObject::DisplayObject(Runtime& runtime, Kind kind) : kind_(kind), runtime
 
 DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::setName(std::string name) {
-    name_ = std::move(name);
+void DisplayObject::setName(std::string_view name) {
+    name_.assign(name);
+    sharedName_ = nullptr;
+    if (host_ != nullptr) host_->childRenamed(*this);
+}
+
+void DisplayObject::setSharedName(const std::string& name) {
+    sharedName_ = &name;
     if (host_ != nullptr) host_->childRenamed(*this);
 }
 

@@ -50,8 +50,11 @@ public:
     Kind kind() const { return kind_; }
     bool isContainer() const { return kind_ == Kind::Clip || kind_ == Kind::Loader || kind_ == Kind::Container; }
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name);
+    const std::string& name() const { return sharedName_ != nullptr ? *sharedName_ : name_; }
+    void setName(std::string_view name);
+    // Names it without a copy, with a name kept at least as long as it is, as
+    // its movie's placement names are.
+    void setSharedName(const std::string& name);
 
     // The host: the container this object is a child of, or none.
     Container* host() const { return host_; }
@@ -111,6 +114,7 @@ private:
     bool placed_ = false;
     std::uint32_t tickables_ = 0;  // playing clips of more than one step in this subtree, itself included
     Runtime* runtime_;
+    const std::string* sharedName_ = nullptr;  // its name when set, else name_
     std::string name_;
     Point position_;
     HandlerList handlers_;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "movie_definition.h"
+#include "name_key.h"
 
 namespace clave {
 
@@ -48,7 +49,7 @@ StepChanges::StepChanges(const Symbol& symbol) : steps_(symbol.steps) {
     placed_.reserve(placements.size());
     for (const Placement& p : placements) {
         auto [named, isNew] = nameIndex.try_emplace(p.name, static_cast<std::uint32_t>(names_.size()));
-        if (isNew) names_.push_back(p.name);
+        if (isNew) names_.push_back({p.name, clave::nameKey(p.name)});
         placed_.push_back({p.target, p.x, p.y, p.from, p.to, p.layer, named->second});
     }
 }

@@ -42,7 +42,8 @@ public:
         std::uint32_t name;
     };
     const Placed& placed(std::size_t placement) const { return placed_[placement]; }
-    const std::string& name(const Placed& p) const { return names_[p.name]; }
+    const std::string& name(const Placed& p) const { return names_[p.name].text; }
+    std::size_t nameKey(const Placed& p) const { return names_[p.name].key; }
 
 private:
     enum class Table { Starting, Ending, Cues };
@@ -68,7 +69,11 @@ private:
     std::size_t leaving_ = 0;
     std::size_t coming_ = 0;
     std::vector<Placed> placed_;
-    std::vector<std::string> names_;
+    struct Name {
+        std::string text;
+        std::size_t key;  // worked out once, for the container that finds children by name
+    };
+    std::vector<Name> names_;
 };
 
 }  // namespace clave
