@@ -133,10 +133,11 @@ void Clip::showHeld(int step) {
             if (clip != nullptr) clip->startCounting();
         }
     } countOnceShown{from == 0 && !counting_ ? this : nullptr};
-    updatePlacements(from, step);
+    // Most clips, as a moving mark, have no placements or sounds: they cost no call.
+    if (symbol_ != nullptr && !symbol_->placements.empty()) updatePlacements(from, step);
     // A newly placed child's first script may already have sent this clip on.
     if (currentStep_ != step) return;
-    startSounds(step);
+    if (symbol_ != nullptr && !symbol_->sounds.empty()) startSounds(step);
     scripts_.runAt(step, [&](const StepScript& script) {
         guardedCall(
             script, [&] { return className() + " at step " + std::to_string(step); },
