@@ -231,7 +231,7 @@ void Clip::updatePlacements(int from, int step) {
         child->setSharedName(changes.name(p));
         child->setPosition({p.x, p.y});
         placedSlots_[i] = child;
-        arriving.push_back({std::move(child), p.layer, i, changes.nameKey(p)});
+        arriving.push_back({std::move(child), p.layer, i});
     }
     // Made before the leaving ones go, so that one taking the place of another needs no shifting.
     changePlaced(leaving, arriving);

@@ -109,7 +109,7 @@ bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, con
     child->placementIndex_ = static_cast<std::uint32_t>(arrival.placementIndex);
     child->indexInHost_ = static_cast<std::uint32_t>(k);
     children_[k] = child;
-    if (nameKeysValid_) nameKeys_[k] = arrival.nameKey;
+    if (nameKeysValid_) nameKeys_[k] = child->nameKey();
     child->host_ = this;
     countTickables(child, true);
     arrived(*child);
@@ -303,17 +303,17 @@ DisplayObject* Container::childByName(std::string_view name) const {
     // The keys are read in place of the children, which a look-up would otherwise fetch one by one.
     if (!nameKeysValid_) {
         nameKeys_.resize(children_.size());
-        for (std::size_t i = 0; i < children_.size(); ++i) nameKeys_[i] = nameKey(children_[i]->name());
+        for (std::size_t i = 0; i < children_.size(); ++i) nameKeys_[i] = children_[i]->nameKey();
         nameKeysValid_ = true;
     }
-    const std::size_t key = nameKey(name);
+    const std::size_t key = clave::nameKey(name);
     for (std::size_t i = 0; i < nameKeys_.size(); ++i)
         if (nameKeys_[i] == key && children_[i]->name() == name) return children_[i].get();
     return nullptr;
 }
 
 void Container::childRenamed(const DisplayObject& child) {
-    if (nameKeysValid_) nameKeys_[child.indexInHost_] = nameKey(child.name());
+    if (nameKeysValid_) nameKeys_[child.indexInHost_] = child.nameKey();
 }
 
 std::shared_ptr<DisplayObject> Container::sharedChild(const DisplayObject* child) const {

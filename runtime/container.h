@@ -44,7 +44,6 @@ protected:
         std::shared_ptr<DisplayObject> child;
         int layer = 0;
         std::size_t placementIndex = 0;
-        std::size_t nameKey = 0;  // of the child's name
     };
     // One step's change of placed children, in one pass over the children:
     // the leaving ones that are still here are taken off, and each arriving

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "movie_definition.h"
-#include "name_key.h"
 
 namespace clave {
 
@@ -49,7 +48,7 @@ StepChanges::StepChanges(const Symbol& symbol) : steps_(symbol.steps) {
     placed_.reserve(placements.size());
     for (const Placement& p : placements) {
         auto [named, isNew] = nameIndex.try_emplace(p.name, static_cast<std::uint32_t>(names_.size()));
-        if (isNew) names_.push_back({p.name, clave::nameKey(p.name)});
+        if (isNew) names_.emplace_back(p.name);
         placed_.push_back({p.target, p.x, p.y, p.from, p.to, p.layer, named->second});
     }
 }

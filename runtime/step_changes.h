@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "name_key.h"
+
 namespace clave {
 
 struct Symbol;
@@ -42,8 +44,7 @@ public:
         std::uint32_t name;
     };
     const Placed& placed(std::size_t placement) const { return placed_[placement]; }
-    const std::string& name(const Placed& p) const { return names_[p.name].text; }
-    std::size_t nameKey(const Placed& p) const { return names_[p.name].key; }
+    const KeyedName& name(const Placed& p) const { return names_[p.name]; }
 
 private:
     enum class Table { Starting, Ending, Cues };
@@ -69,11 +70,7 @@ private:
     std::size_t leaving_ = 0;
     std::size_t coming_ = 0;
     std::vector<Placed> placed_;
-    struct Name {
-        std::string text;
-        std::size_t key;  // worked out once, for the container that finds children by name
-    };
-    std::vector<Name> names_;
+    std::vector<KeyedName> names_;
 };
 
 }  // namespace clave
