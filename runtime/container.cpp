@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "clip.h"
+#include "name_key.h"
 #include "runtime.h"
 
 namespace clave {
 
 namespace {
-std::size_t nameKey(std::string_view name) { return std::hash<std::string_view>{}(name); }
+bool mayHoldListedClips(const Container& subtree) {
+    if (subtree.numChildren() > 0) return true;
+    return subtree.kind() == DisplayObject::Kind::Clip && static_cast<const Clip&>(subtree).totalSteps() > 1;
+}
 
 // A subtree that comes onto the stage during a tick is not advanced by that tick.
 void markArrival(DisplayObject& object, std::uint64_t tick) {
@@ -106,7 +109,7 @@ bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, con
     child->placementIndex_ = static_cast<std::uint32_t>(arrival.placementIndex);
     child->indexInHost_ = static_cast<std::uint32_t>(k);
     children_[k] = child;
-    if (nameKeysValid_) nameKeys_[k] = nameKey(child->name());
+    if (nameKeysValid_) nameKeys_[k] = child->nameKey();
     child->host_ = this;
     countTickables(child, true);
     arrived(*child);
@@ -243,8 +246,10 @@ void Container::addTickables(DisplayObject* from, std::int64_t delta) {
 }
 
 void Container::countTickables(const std::shared_ptr<DisplayObject>& child, bool joining) {
-    // The tick under way may list clips of a leaving subtree (playing when it started): they live until it ends.
-    if (!joining && child->isContainer()) runtime().stage().keepUntilTickEnds(child);
+    // The tick under way may list clips of a leaving subtree (playing when it started): they live until
+    // it ends. A clip of one step with no children, as a moving mark is, is never listed.
+    if (!joining && child->isContainer() && mayHoldListedClips(static_cast<const Container&>(*child)))
+        runtime().stage().keepUntilTickEnds(child);
     std::int64_t n = child->tickables_;
     if (n == 0) return;
     markTickingStale();
@@ -298,17 +303,17 @@ DisplayObject* Container::childByName(std::string_view name) const {
     // The keys are read in place of the children, which a look-up would otherwise fetch one by one.
     if (!nameKeysValid_) {
         nameKeys_.resize(children_.size());
-        for (std::size_t i = 0; i < children_.size(); ++i) nameKeys_[i] = nameKey(children_[i]->name());
+        for (std::size_t i = 0; i < children_.size(); ++i) nameKeys_[i] = children_[i]->nameKey();
         nameKeysValid_ = true;
     }
-    const std::size_t key = nameKey(name);
+    const std::size_t key = clave::nameKey(name);
     for (std::size_t i = 0; i < nameKeys_.size(); ++i)
         if (nameKeys_[i] == key && children_[i]->name() == name) return children_[i].get();
     return nullptr;
 }
 
 void Container::childRenamed(const DisplayObject& child) {
-    if (nameKeysValid_) nameKeys_[child.indexInHost_] = nameKey(child.name());
+    if (nameKeysValid_) nameKeys_[child.indexInHost_] = child.nameKey();
 }
 
 std::shared_ptr<DisplayObject> Container::sharedChild(const DisplayObject* child) const {

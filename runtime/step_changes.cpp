@@ -52,12 +52,12 @@ StepChanges::StepChanges(const Symbol& symbol) : steps_(symbol.steps) {
     auto indexOf = [&](const std::string& name) {
         auto added = static_cast<std::uint32_t>(names_.size());
         if (placements.size() > kFewPlacements) return nameIndex.try_emplace(name, added).first->second;
-        auto known = std::find(names_.begin(), names_.end(), name);
+        auto known = std::find_if(names_.begin(), names_.end(), [&](const KeyedName& n) { return n.text == name; });
         return known == names_.end() ? added : static_cast<std::uint32_t>(known - names_.begin());
     };
     for (const Placement& p : placements) {
         std::uint32_t name = indexOf(p.name);
-        if (name == names_.size()) names_.push_back(p.name);
+        if (name == names_.size()) names_.emplace_back(p.name);
         placed_.push_back({p.target, p.x, p.y, p.from, p.to, p.layer, name});
     }
 }
