@@ -7,16 +7,18 @@
 namespace clave {
 
 struct ThreadTeam::Job {
-    Job(std::size_t items, const Work& w) : count(items), work(w), firstFailed(items) {}
+    // Batches of a few items keep the threads from contending for the next
+    // index; few items go one by one, so that each can go to a thread of its own.
+    Job(std::size_t items, unsigned threads, const Work& w)
+        : count(items), batch(std::clamp<std::size_t>(items / (4 * std::size_t{threads}), 1, 4)), work(w),
+          firstFailed(items) {}
 
     void run(unsigned worker) {
-        // Small batches keep the threads busy to the end when items differ much in size.
-        constexpr std::size_t kBatch = 4;
         for (;;) {
-            std::size_t begin = next.fetch_add(kBatch, std::memory_order_relaxed);
+            std::size_t begin = next.fetch_add(batch, std::memory_order_relaxed);
             // A batch past a failure cannot hold the first one.
             if (begin >= firstFailed.load(std::memory_order_relaxed)) return;
-            for (std::size_t i = begin; i < std::min(begin + kBatch, count); ++i) {
+            for (std::size_t i = begin; i < std::min(begin + batch, count); ++i) {
                 try {
                     work(i, worker);
                 } catch (...) {
@@ -32,6 +34,7 @@ struct ThreadTeam::Job {
     }
 
     std::size_t count;
+    std::size_t batch;
     const Work& work;
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> firstFailed;  // count while none has failed
@@ -74,7 +77,7 @@ void ThreadTeam::help(unsigned worker) {
 }
 
 void ThreadTeam::forEach(std::size_t count, const Work& work) {
-    Job job(count, work);
+    Job job(count, size(), work);
     if (!helpers_.empty() && count > 1) {
         {
             std::lock_guard guard(lock_);
