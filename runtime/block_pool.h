@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -20,7 +21,7 @@ public:
             pool->free.pop_back();
             return block;
         }
-        return ::operator new(Size, std::align_val_t{Align});
+        return allocate();
     }
 
     static void give(void* block) noexcept {
@@ -28,11 +29,22 @@ public:
             pool->free.push_back(block);  // never grows: room for kKept is made with the pool
             return;
         }
-        ::operator delete(block, std::align_val_t{Align});
+        release(block);
     }
 
 private:
-    static constexpr std::size_t kKept = 256;
+    // Enough for every clip of a lesson that a jump or a restart lets go of at once.
+    static constexpr std::size_t kKept = 1024;
+    // The heap's plain path where it aligns enough: the aligned one costs twice as much.
+    static constexpr bool kPlain = Align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    static void* allocate() {
+        if constexpr (kPlain) return ::operator new(Size);
+        else return ::operator new(Size, std::align_val_t{Align});
+    }
+    static void release(void* block) noexcept {
+        if constexpr (kPlain) ::operator delete(block);
+        else ::operator delete(block, std::align_val_t{Align});
+    }
 
     struct Pool {
         Pool() {
@@ -41,7 +53,7 @@ private:
         }
         ~Pool() {
             gone() = true;
-            for (void* block : free) ::operator delete(block, std::align_val_t{Align});
+            for (void* block : free) release(block);
         }
         Pool(const Pool&) = delete;
         Pool& operator=(const Pool&) = delete;
@@ -71,12 +83,12 @@ struct PooledAllocator {
     PooledAllocator(const PooledAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t n) {
-        if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{alignof(T)}));
+        if (n != 1) return std::allocator<T>{}.allocate(n);
         return static_cast<T*>(BlockPool<sizeof(T), alignof(T)>::take());
     }
     void deallocate(T* p, std::size_t n) noexcept {
         if (n != 1) {
-            ::operator delete(p, std::align_val_t{alignof(T)});
+            std::allocator<T>{}.deallocate(p, n);
             return;
         }
         BlockPool<sizeof(T), alignof(T)>::give(p);

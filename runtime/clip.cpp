@@ -133,10 +133,11 @@ void Clip::showHeld(int step) {
             if (clip != nullptr) clip->startCounting();
         }
     } countOnceShown{from == 0 && !counting_ ? this : nullptr};
-    updatePlacements(from, step);
+    // Most clips, as a moving mark, have no placements or sounds: they cost no call.
+    if (symbol_ != nullptr && !symbol_->placements.empty()) updatePlacements(from, step);
     // A newly placed child's first script may already have sent this clip on.
     if (currentStep_ != step) return;
-    startSounds(step);
+    if (symbol_ != nullptr && !symbol_->sounds.empty()) startSounds(step);
     scripts_.runAt(step, [&](const StepScript& script) {
         guardedCall(
             script, [&] { return className() + " at step " + std::to_string(step); },
@@ -227,7 +228,7 @@ void Clip::updatePlacements(int from, int step) {
             unmadeCovered_ = true;
             continue;
         }
-        child->setName(changes.name(p));
+        child->setSharedName(changes.name(p));
         child->setPosition({p.x, p.y});
         placedSlots_[i] = child;
         arriving.push_back({std::move(child), p.layer, i});

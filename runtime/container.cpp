@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "clip.h"
+#include "name_key.h"
 #include "runtime.h"
 
 namespace clave {
 
 namespace {
+bool mayHoldListedClips(const Container& subtree) {
+    if (subtree.numChildren() > 0) return true;
+    return subtree.kind() == DisplayObject::Kind::Clip && static_cast<const Clip&>(subtree).totalSteps() > 1;
+}
+
 // A subtree that comes onto the stage during a tick is not advanced by that tick.
 void markArrival(DisplayObject& object, std::uint64_t tick) {
     if (tick == 0 || !object.isContainer()) return;
@@ -85,8 +91,10 @@ void Container::left(std::shared_ptr<DisplayObject> child) {
     if (!child->placed_) --codeAdded_;
     child->host_ = nullptr;
     countTickables(*child, false);
-    // The tick under way may list clips of a leaving subtree (playing when it started): they live until it ends.
-    if (child->isContainer()) runtime().stage().keepUntilTickEnds(std::move(child));
+    // The tick under way may list clips of a leaving subtree (playing when it started): they live until
+    // it ends. A clip of one step with no children, as a moving mark is, is never listed.
+    if (child->isContainer() && mayHoldListedClips(static_cast<const Container&>(*child)))
+        runtime().stage().keepUntilTickEnds(std::move(child));
 }
 
 void Container::markTickingStale() {
@@ -151,17 +159,17 @@ DisplayObject* Container::childByName(std::string_view name) const {
     auto& keys = lookups().nameKeys;
     if (!nameKeysValid_) {
         keys.resize(children_.size());
-        for (std::size_t i = 0; i < children_.size(); ++i) keys[i] = nameKey(children_[i]->name());
+        for (std::size_t i = 0; i < children_.size(); ++i) keys[i] = children_[i]->nameKey();
         nameKeysValid_ = true;
     }
-    const std::size_t key = nameKey(name);
+    const std::size_t key = clave::nameKey(name);
     for (std::size_t i = 0; i < keys.size(); ++i)
         if (keys[i] == key && children_[i]->name() == name) return children_[i].get();
     return nullptr;
 }
 
 void Container::childRenamed(const DisplayObject& child) {
-    if (nameKeysValid_) lookups_->nameKeys[indexOf(&child)] = nameKey(child.name());
+    if (nameKeysValid_) lookups_->nameKeys[indexOf(&child)] = child.nameKey();
 }
 
 std::shared_ptr<DisplayObject> Container::sharedChild(const DisplayObject* child) const {

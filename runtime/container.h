@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <span>
 
 #include "display_object.h"
@@ -112,7 +111,6 @@ private:
     mutable bool nameKeysValid_ = false;
     mutable bool tickingChildrenStale_ = false;
     void childRenamed(const DisplayObject& child);
-    static std::size_t nameKey(std::string_view name) { return std::hash<std::string_view>{}(name); }
     // Lists made from the children when asked for, which most containers (a
     // clip without children, as many are) never need: made with the first.
     struct Lookups {

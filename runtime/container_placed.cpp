@@ -164,7 +164,7 @@ bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, con
     child->indexInHost_ = static_cast<std::uint32_t>(k);
     left(std::exchange(children_[k], child));
     keys_[k] = key;
-    if (nameKeysValid_) lookups_->nameKeys[k] = nameKey(child->name());
+    if (nameKeysValid_) lookups_->nameKeys[k] = child->nameKey();
     child->host_ = this;
     countTickables(*child, true);
     arrived(*child);

@@ -6,12 +6,23 @@
 
 namespace clave {
 
-DisplayObject::DisplayObject(Runtime& runtime, Kind kind) : kind_(kind), runtime_(&runtime) {}
+namespace {
+const std::size_t kUnnamedKey = nameKey({});
+}
+
+DisplayObject::DisplayObject(Runtime& runtime, Kind kind) : kind_(kind), runtime_(&runtime), nameKey_(kUnnamedKey) {}
 
 DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::setName(std::string name) {
-    name_ = std::move(name);
+void DisplayObject::setName(std::string_view name) {
+    name_.assign(name);
+    nameKey_ = clave::nameKey(name_);
+    sharedName_ = nullptr;
+    if (host_ != nullptr) host_->childRenamed(*this);
+}
+
+void DisplayObject::setSharedName(const KeyedName& name) {
+    sharedName_ = &name;
     if (host_ != nullptr) host_->childRenamed(*this);
 }
 

@@ -43,13 +43,22 @@ StepChanges::StepChanges(const Symbol& symbol) : steps_(symbol.steps) {
     for (std::size_t i = 0; i < placements.size(); ++i)
         if (placements[i].from <= 1 && placements[i].to < steps_) words_[next++] = static_cast<std::uint32_t>(i);
 
-    std::unordered_map<std::string_view, std::uint32_t> nameIndex;
-    nameIndex.reserve(placements.size());
     placed_.reserve(placements.size());
+    // Most clips place a few children: looking through their names beats
+    // building a hash table for each of thousands of symbols.
+    constexpr std::size_t kFewPlacements = 16;
+    std::unordered_map<std::string_view, std::uint32_t> nameIndex;
+    if (placements.size() > kFewPlacements) nameIndex.reserve(placements.size());
+    auto indexOf = [&](const std::string& name) {
+        auto added = static_cast<std::uint32_t>(names_.size());
+        if (placements.size() > kFewPlacements) return nameIndex.try_emplace(name, added).first->second;
+        auto known = std::find_if(names_.begin(), names_.end(), [&](const KeyedName& n) { return n.text == name; });
+        return known == names_.end() ? added : static_cast<std::uint32_t>(known - names_.begin());
+    };
     for (const Placement& p : placements) {
-        auto [named, isNew] = nameIndex.try_emplace(p.name, static_cast<std::uint32_t>(names_.size()));
-        if (isNew) names_.push_back(p.name);
-        placed_.push_back({p.target, p.x, p.y, p.from, p.to, p.layer, named->second});
+        std::uint32_t name = indexOf(p.name);
+        if (name == names_.size()) names_.emplace_back(p.name);
+        placed_.push_back({p.target, p.x, p.y, p.from, p.to, p.layer, name});
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "name_key.h"
+
 namespace clave {
 
 struct Symbol;
@@ -42,7 +44,7 @@ public:
         std::uint32_t name;
     };
     const Placed& placed(std::size_t placement) const { return placed_[placement]; }
-    const std::string& name(const Placed& p) const { return names_[p.name]; }
+    const KeyedName& name(const Placed& p) const { return names_[p.name]; }
 
 private:
     enum class Table { Starting, Ending, Cues };
@@ -68,7 +70,7 @@ private:
     std::size_t leaving_ = 0;
     std::size_t coming_ = 0;
     std::vector<Placed> placed_;
-    std::vector<std::string> names_;
+    std::vector<KeyedName> names_;
 };
 
 }  // namespace clave

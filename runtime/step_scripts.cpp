@@ -27,9 +27,8 @@ void StepScripts::bind(int step, Script script) {
     before_ = next_ = kUnknown;
 }
 
-const StepScripts::Entry* StepScripts::find(int step) {
-    // Mostly the next step: between the scripts around the last look-up, or the next script's.
-    if (step > before_ && step < next_) return nullptr;
+// Mostly the next script's step, after a step between the scripts around the last look-up.
+const StepScripts::Entry* StepScripts::look(int step) {
     std::size_t at = cursor_;
     if (step != next_ || next_ == kUnknown)
         at = static_cast<std::size_t>(std::lower_bound(entries_.begin(), entries_.end(), step,

@@ -51,7 +51,12 @@ private:
 
     // A clip of one script (as many are) keeps it in a pooled block.
     using Entries = std::vector<Entry, PooledAllocator<Entry>>;
-    const Entry* find(int step);
+    // Most steps have no script, and most clips none at all: those are told here, inline.
+    const Entry* find(int step) {
+        if (entries_.empty() || (step > before_ && step < next_)) return nullptr;
+        return look(step);
+    }
+    const Entry* look(int step);
     void lookedUp(std::size_t after);
 
     Entries entries_;

@@ -5,7 +5,8 @@
 // deeper than the reader allows); it is then loaded, ticked, every object
 // that answers clicks is clicked, and ticked again, with the app's own
 // classes: nothing may crash, every clip shows a step of its own and every
-// placed child belongs to a placement covering its host's step.
+// placed child belongs to a placement covering its host's step. A file the
+// reader on threads accepts reads the same in order.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,8 @@
 #include "runtime/clip.h"
 #include "runtime/json_reader.h"
 #include "runtime/loader.h"
+#include "runtime/movie_parser.h"
+#include "runtime/parallel_movie_reader.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -74,6 +77,34 @@ void checkDefinition(const clave::MovieDefinition& movie) {
     }
 }
 
+// What both readers must agree on, written out.
+std::string outline(const clave::MovieDefinition& movie) {
+    std::string out = movie.rootSymbol + "\n";
+    for (const auto& [id, s] : movie.symbols) {
+        out += id + " " + std::to_string(static_cast<int>(s.kind)) + " " + s.className + " " + std::to_string(s.steps) +
+               " " + s.data.dump() + " " + std::to_string(s.shapes.size()) + " " + std::to_string(s.labels.size()) + " " +
+               std::to_string(s.sounds.size()) + "\n";
+        for (const clave::Placement& p : s.placements)
+            out += " " + p.name + " " + (p.target ? p.target->id : "-") + " " + std::to_string(p.from) + ".." +
+                   std::to_string(p.to) + "\n";
+    }
+    for (const auto& [sound, music] : movie.music) out += sound + " " + std::to_string(music->notes.size()) + "\n";
+    return out;
+}
+
+void checkReadingOnThreads(const std::uint8_t* data, std::size_t size, const clave::ClassRegistry& classes) {
+    std::string text(reinterpret_cast<const char*>(data), size);
+    auto onThreads = clave::readMovieInParallel("m", text, classes, 3);
+    if (!onThreads) return;
+    bool acceptedInOrder = true;
+    try {
+        FUZZ_CHECK(outline(*onThreads) == outline(clave::parseMovieInOrder("m", text, classes)));
+    } catch (const clave::MovieError&) {
+        acceptedInOrder = false;
+    }
+    FUZZ_CHECK(acceptedInOrder);
+}
+
 void forEachObject(clave::DisplayObject& object, std::vector<clave::DisplayObject*>& out) {
     std::vector<clave::DisplayObject*> stack{&object};
     while (!stack.empty()) {
@@ -108,6 +139,7 @@ void checkStage(clave::Container& root) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     OneMovieRuntime session(data, size);
     clave::Runtime& runtime = session.runtime;
+    checkReadingOnThreads(data, size, runtime.classes());
 
     auto movie = runtime.movies().definition("m");
     auto loader = std::make_shared<clave::Loader>(runtime);
