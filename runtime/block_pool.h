@@ -33,8 +33,8 @@ public:
     }
 
 private:
-    // Enough for every clip of a lesson that a jump or a restart lets go of at once.
-    static constexpr std::size_t kKept = 1024;
+    // More would hand out blocks scattered over memory that the heap would give in order.
+    static constexpr std::size_t kKept = 256;
     // The heap's plain path where it aligns enough: the aligned one costs twice as much.
     static constexpr bool kPlain = Align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     static void* allocate() {
