@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_runtime.h"
+#include "support/case_name.h"
 
 namespace clave::testing {
 namespace {
@@ -154,11 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"code-added between it and the one below", true, {"mark", "high"},
                                {"low", "mark", "extra", "high"}},
                       MarkCase{"code-added and taken off again", true, {}, {"low", "mark", "high"}, true}),
-    [](const ::testing::TestParamInfo<MarkCase>& param) {
-        std::string name;
-        for (char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    CaseName{});
 
 // A look-up after each kind of change finds the first child of that name in drawing order.
 TEST_F(Children, ChildByNameFollowsEveryChangeOfTheChildren) {

@@ -13,6 +13,7 @@
 #include "runtime/loader.h"
 #include "runtime/movie_source.h"
 #include "runtime/runtime.h"
+#include "support/case_name.h"
 
 namespace clave {
 namespace {
@@ -99,11 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                         std::ofstream(f / "nested.json") << std::string(half, '[') << std::string(half, ']');
                     },
                     "/: nested deeper than 64 levels"}),
-    [](const auto& param) {
-        std::string n;
-        for (char c : std::string(param.param.what)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return n;
-    });
+    testing::CaseName{});
 
 }  // namespace
 }  // namespace clave

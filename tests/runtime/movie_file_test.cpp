@@ -8,6 +8,7 @@
 #include "runtime/class_registry.h"
 #include "runtime/movie_library.h"
 #include "support/test_runtime.h"
+#include "support/case_name.h"
 
 namespace clave::testing {
 namespace {
@@ -223,11 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"empty segment", "lecciones//blues1", "{}", "not a movie name inside the content folder"},
         BrokenFile{"backslash", "lecciones\\blues1", "{}", "not a movie name inside the content folder"},
         BrokenFile{"empty name", "", "{}", "not a movie name inside the content folder"}),
-    [](const auto& param) {
-        std::string n;
-        for (char c : std::string(param.param.what)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return n;
-    });
+    CaseName{});
 
 // A content folder "movies" with a folder "outside" beside it, removed afterwards.
 class ContentFolder : public ::testing::Test {

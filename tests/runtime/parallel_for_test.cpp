@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/parallel_for.h"
+#include "support/case_name.h"
 
 namespace clave::testing {
 namespace {
@@ -76,11 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemRun{"a late failure met before a slow early one", 1000, 8, {990, 420}, 420},
                       ItemRun{"failures in one batch", 1000, 4, {401, 402, 400}},
                       ItemRun{"every item fails", 200, 6, {0, 1, 2, 3, 50, 199}}),
-    [](const auto& param) {
-        std::string n;
-        for (char c : std::string(param.param.what)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return n;
-    });
+    CaseName{});
 
 }  // namespace
 }  // namespace clave::testing

@@ -10,6 +10,7 @@
 #include "runtime/class_registry.h"
 #include "runtime/movie_parser.h"
 #include "runtime/parallel_movie_reader.h"
+#include "support/case_name.h"
 
 namespace clave::testing {
 namespace {
@@ -176,11 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "/music/s/0/notes/0/2: 0 is out of range 1..127"},
         LaidOut{"music twice", laidOut({kRoot, kButton}, R"("s": [])", R"("format": 1, "root": "r")", R"(, "music": {})"),
                 "/music: duplicate key"}),
-    [](const auto& param) {
-        std::string n;
-        for (char c : std::string(param.param.what)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return n;
-    });
+    CaseName{});
 
 }  // namespace
 }  // namespace clave::testing
