@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "movie_reading.h"
@@ -25,14 +24,13 @@ MovieDefinition readMovieInOrder(const std::string& name, simdjson::dom::element
     movie.name = name;
     // Placements find their symbols by hash: the map's ordered search would
     // compare names a dozen times for each of thousands of placements.
-    std::unordered_map<std::string_view, Symbol*> byId;
     MovieNode symbols = top.required("symbols");
     if (!symbols.isObject()) symbols.fail("expected an object");
-    byId.reserve(simdjson::dom::object(symbols.handle()).size());
+    SymbolsByName byId(simdjson::dom::object(symbols.handle()).size());
     symbols.eachMember([&](const MovieNode& symbol) {
         auto [at, added] = movie.symbols.try_emplace(std::string(symbol.key()));
         if (!added) symbol.fail("duplicate key");
-        byId.emplace(at->first, &at->second);
+        byId.add(at->first, &at->second);
         at->second.id = at->first;
         readSymbol(at->second, symbol, classes);
     });
@@ -41,9 +39,7 @@ MovieDefinition readMovieInOrder(const std::string& name, simdjson::dom::element
     const Symbol* rootSymbol = movie.find(movie.rootSymbol);
     if (rootSymbol == nullptr) root.fail("no symbol \"" + movie.rootSymbol + "\"");
     if (rootSymbol->kind != Symbol::Kind::Clip) root.fail("the root must be a clip");
-    for (auto& [id, symbol] : movie.symbols)
-        for (Placement& p : symbol.placements)
-            if (auto found = byId.find(p.symbol); found != byId.end()) p.target = found->second;
+    for (auto& [id, symbol] : movie.symbols) linkPlacements(symbol, byId);
     std::vector<const Symbol*> inOrder;
     inOrder.reserve(movie.symbols.size());
     for (const auto& [id, symbol] : movie.symbols) inOrder.push_back(&symbol);

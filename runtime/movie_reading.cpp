@@ -250,6 +250,10 @@ void checkNesting(std::span<const Symbol* const> symbols) {
     }
 }
 
+void linkPlacements(Symbol& symbol, const SymbolsByName& byId) {
+    for (Placement& p : symbol.placements) p.target = byId.find(p.symbol);
+}
+
 void linkMusic(Symbol& symbol, const MovieDefinition& movie) {
     for (SoundCue& cue : symbol.sounds)
         if (auto music = movie.music.find(cue.sound); music != movie.music.end()) cue.music = music->second;

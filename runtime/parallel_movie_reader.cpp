@@ -1,7 +1,6 @@
 #include "parallel_movie_reader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -66,37 +65,6 @@ std::vector<std::size_t> findCuts(std::string_view text, ThreadTeam& team) {
 }
 
 using SymbolMap = std::map<std::string, Symbol, std::less<>>;
-
-// Symbols by name in one array of slots: a hash map allocating a node for each
-// name would cost as much again as building the table.
-class SymbolsByName {
-public:
-    explicit SymbolsByName(std::size_t symbols) : slots_(std::bit_ceil(2 * symbols + 2)), mask_(slots_.size() - 1) {}
-    // False if a symbol of that name is there already.
-    bool add(std::string_view name, Symbol* symbol) {
-        for (std::size_t i = std::hash<std::string_view>{}(name) & mask_;; i = (i + 1) & mask_) {
-            if (slots_[i].symbol == nullptr) {
-                slots_[i] = {name, symbol};
-                return true;
-            }
-            if (slots_[i].name == name) return false;
-        }
-    }
-    Symbol* find(std::string_view name) const {
-        for (std::size_t i = std::hash<std::string_view>{}(name) & mask_;; i = (i + 1) & mask_) {
-            if (slots_[i].symbol == nullptr) return nullptr;
-            if (slots_[i].name == name) return slots_[i].symbol;
-        }
-    }
-
-private:
-    struct Slot {
-        std::string_view name;
-        Symbol* symbol = nullptr;
-    };
-    std::vector<Slot> slots_;  // never more than half full
-    std::size_t mask_;
-};
 
 // What each thread keeps: its parser, the text it wraps a piece in, and the
 // symbols it read, merged into the movie once all are read.
@@ -236,8 +204,7 @@ MovieDefinition read(const std::string& name, const std::string& text, const Cla
             return;
         }
         Symbol& s = *all[i - others];
-        for (Placement& p : s.placements)
-            p.target = byId.find(p.symbol);
+        linkPlacements(s, byId);
         linkMusic(s, movie);
         if (s.kind == Symbol::Kind::Clip) s.changes = StepChanges(s);
     });
