@@ -149,7 +149,7 @@ void Clip::showHeld(int step) {
 // on, changing it again inside this change, one send deeper: each depth has its
 // own lists, kept from step to step so that a change allocates none.
 struct Clip::StepChange {
-    std::vector<std::shared_ptr<DisplayObject>> leaving;
+    std::vector<PlacedLeaving> leaving;
     std::vector<std::size_t> coming;
     std::vector<PlacedArrival> arriving;
     // Empties the lists when the change is over, however it ends.
@@ -197,7 +197,7 @@ void Clip::updatePlacements(int from, int step) {
     auto& leaving = use.change.leaving;
     auto& coming = use.change.coming;
     auto leave = [&](std::size_t i) {
-        if (placedSlots_[i]) leaving.push_back(std::move(placedSlots_[i]));
+        if (placedSlots_[i]) leaving.push_back({std::move(placedSlots_[i]), changes.placed(i).layer, i});
     };
     // A slot stays taken while its placement covers the step, even when code
     // has removed the child; it is made anew only after the placement ends.
@@ -238,11 +238,10 @@ void Clip::updatePlacements(int from, int step) {
     leaving.clear();
     // Each new clip shows its step 1, unless an earlier one's script has sent this clip on and taken it off.
     for (const PlacedArrival& a : arriving) {
-        const auto& slot = placedSlots_[a.placementIndex];
-        if (!slot || slot->kind() != Kind::Clip) continue;
-        // The arrival list holds its child through the enter; one made since by a nested send is held here.
-        std::shared_ptr<DisplayObject> madeSince = slot == a.child ? nullptr : slot;
-        auto& child = static_cast<Clip&>(*slot);
+        // Held through its enter, which may send this clip on and empty the slot.
+        std::shared_ptr<DisplayObject> held = placedSlots_[a.placementIndex];
+        if (!held || held->kind() != Kind::Clip) continue;
+        auto& child = static_cast<Clip&>(*held);
         if (child.host() == this && !child.entered()) child.enter();
     }
 }

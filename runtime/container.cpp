@@ -119,9 +119,11 @@ std::span<DisplayObject* const> Container::tickingChildren() const {
     return lookups_->tickingChildren;
 }
 
-void Container::arrived(DisplayObject& child) {
-    if (onStage()) markArrival(child, runtime().stage().currentTick());
-}
+void Container::arrived(DisplayObject& child) { arrivedInTick(child, arrivalTick()); }
+
+std::uint64_t Container::arrivalTick() const { return onStage() ? runtime().stage().currentTick() : 0; }
+
+void Container::arrivedInTick(DisplayObject& child, std::uint64_t tick) { markArrival(child, tick); }
 
 void Container::renumber() const {
     for (std::size_t i = numberedUpTo_; i < children_.size(); ++i)

@@ -47,11 +47,16 @@ protected:
         int layer = 0;
         std::size_t placementIndex = 0;
     };
+    // A placed child that a step ends, with the place it was given.
+    using PlacedLeaving = PlacedArrival;
     // One step's change of placed children, in one pass over the children:
     // the leaving ones that are still here are taken off, and each arriving
     // one goes above the placed children below it and below the children added
-    // by code above those.
-    void changePlaced(std::span<const std::shared_ptr<DisplayObject>> leaving, std::span<const PlacedArrival> arriving);
+    // by code above those. The lists give up their hold on the children they
+    // hand over, so that a leaving child is freed the moment it is taken off,
+    // while it is still in the cache, and the children of a crowded clip are
+    // each visited once.
+    void changePlaced(std::span<PlacedLeaving> leaving, std::span<PlacedArrival> arriving);
 
 private:
     // A child's place among the placed children as one number, so that ordering
@@ -70,12 +75,16 @@ private:
 
     void attach(const std::shared_ptr<DisplayObject>& child, std::size_t index);
     void insertPlaced(const PlacedArrival& arrival);
-    bool replacePlaced(const std::shared_ptr<DisplayObject>& leaving, const PlacedArrival& arrival);
+    bool replacePlaced(PlacedLeaving& leaving, PlacedArrival& arrival);
     bool placedNeighboursAllow(std::size_t k, OrderKey arriving) const;
-    // Takes off the leaving children still here, from `from` up; returns the lowest index it changed.
-    std::size_t removeLeaving(std::span<const std::shared_ptr<DisplayObject>> leaving, std::size_t from);
+    // Take off the leaving children still here; they return the lowest index they changed.
+    std::size_t removeLeaving(std::span<PlacedLeaving> leaving);
+    // With placed children only, in order, found by their keys alone.
+    std::size_t removeLeavingInOrder(std::span<PlacedLeaving> leaving);
     // Returns the lowest index it wrote: the children below it stayed where they were.
-    std::size_t mergePlaced(std::span<const PlacedArrival> arriving);
+    std::size_t mergePlaced(std::span<PlacedArrival> arriving);
+    // A new placed child's part of joining, done while it is still in the cache from its making.
+    void adopt(const PlacedArrival& arrival, std::uint64_t arrivalTick);
     bool placedInDrawingOrder() const;
     // Sets the stored index of each child that may not know it.
     void renumber() const;
@@ -85,6 +94,9 @@ private:
     }
     std::size_t indexOf(const DisplayObject* child) const;
     void arrived(DisplayObject& child);
+    // The tick a child joining now arrives in, for arrivedInTick; 0 off the stage.
+    std::uint64_t arrivalTick() const;
+    void arrivedInTick(DisplayObject& child, std::uint64_t tick);
     // A child that left: its counts come off this container's, and inside a tick it lives until the tick ends.
     void left(std::shared_ptr<DisplayObject> child);
     // Its list of ticking children is made again when next asked for, and the stage's listing too.

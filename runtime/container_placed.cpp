@@ -11,7 +11,7 @@ namespace clave {
 namespace {
 struct Ranked {
     std::uint64_t key;
-    const std::shared_ptr<DisplayObject>* child;
+    std::shared_ptr<DisplayObject>* child;
 };
 
 // Room for one change's lists, kept from change to change; a change runs no script, so one room serves all.
@@ -83,11 +83,10 @@ void Container::place(DisplayObject& child, int layer, std::size_t placementInde
     child.placementIndex_ = static_cast<std::uint32_t>(placementIndex);
 }
 
-void Container::changePlaced(std::span<const std::shared_ptr<DisplayObject>> leaving,
-                             std::span<const PlacedArrival> arriving) {
+void Container::changePlaced(std::span<PlacedLeaving> leaving, std::span<PlacedArrival> arriving) {
     if (leaving.size() == 1 && arriving.size() == 1 && replacePlaced(leaving.front(), arriving.front())) return;
     nameKeysValid_ = false;
-    std::size_t changedFrom = leaving.empty() ? children_.size() : removeLeaving(leaving, numberedUpTo_);
+    std::size_t changedFrom = leaving.empty() ? children_.size() : removeLeaving(leaving);
     if (!arriving.empty() && placedMayBeUnordered_) placedMayBeUnordered_ = !placedInDrawingOrder();
     if (placedMayBeUnordered_) {
         movedFrom(changedFrom);
@@ -100,22 +99,25 @@ void Container::changePlaced(std::span<const std::shared_ptr<DisplayObject>> lea
 }
 
 // The placed children are in order, and so are the leaving ones once sorted:
-// each is found by its key in one pass up from `from`, which is at most the
-// lowest of them. Those found otherwise (added by code since, or while the
-// order is broken) are found by their index. The children above close the gaps.
-std::size_t Container::removeLeaving(std::span<const std::shared_ptr<DisplayObject>> leaving, std::size_t from) {
+// each is found by its key in one pass up from the lowest of them. Those found
+// otherwise (added by code since, or while the order is broken) are found by
+// their index. The children above close the gaps.
+std::size_t Container::removeLeaving(std::span<PlacedLeaving> leaving) {
+    if (codeAdded_ == 0 && !placedMayBeUnordered_) return removeLeavingInOrder(leaving);
     auto& room = changeRoom();
     auto& byKey = room.ranked;
     byKey.clear();
+    std::size_t from = numberedUpTo_;
     bool numbered = false;
-    for (const auto& child : leaving) {
+    for (PlacedLeaving& entry : leaving) {
+        auto& child = entry.child;
         // Code may have taken it off already; then it is no concern of this step.
         if (child->host_ != this) continue;
         std::size_t stored = child->indexInHost_;
         if (child->placed_ && !placedMayBeUnordered_) {
             // Its stored index, where right, tells the pass where it can start.
             if (stored < children_.size() && children_[stored] == child) from = std::min(from, stored);
-            byKey.push_back({keyOf(*child), nullptr});
+            byKey.push_back({keyOf(*child), &child});
             continue;
         }
         // Numbered before the first slot is emptied, as numbering reads every child from where it starts.
@@ -123,8 +125,8 @@ std::size_t Container::removeLeaving(std::span<const std::shared_ptr<DisplayObje
         numbered = true;
         std::size_t index = child->indexInHost_;
         from = std::min(from, index);
-        // The leaving children are kept alive by whoever named them, so their slots may be emptied.
         left(std::move(children_[index]));
+        child.reset();
     }
     toDrawingOrder(byKey, room.spare);
     std::size_t write = from;
@@ -132,8 +134,39 @@ std::size_t Container::removeLeaving(std::span<const std::shared_ptr<DisplayObje
     for (std::size_t read = from; read < children_.size(); ++read) {
         if (!children_[read]) continue;
         if (next != byKey.end() && keys_[read] == next->key) {
-            ++next;
             left(std::move(children_[read]));
+            (next++)->child->reset();
+            continue;
+        }
+        if (write != read) {
+            children_[write] = std::move(children_[read]);
+            keys_[write] = keys_[read];
+        }
+        ++write;
+    }
+    children_.resize(write);
+    keys_.resize(write);
+    return from;
+}
+
+// Every child is placed and the keys rise: the leaving ones are found by the
+// keys of their placements, and none of them is read until it is taken off.
+// One whose key is passed by, or held by another child, is not here.
+std::size_t Container::removeLeavingInOrder(std::span<PlacedLeaving> leaving) {
+    auto& room = changeRoom();
+    auto& byKey = room.ranked;
+    byKey.clear();
+    for (PlacedLeaving& entry : leaving) byKey.push_back({placedKey(entry.layer, entry.placementIndex), &entry.child});
+    toDrawingOrder(byKey, room.spare);
+    const std::size_t from =
+        static_cast<std::size_t>(std::lower_bound(keys_.begin(), keys_.end(), byKey.front().key) - keys_.begin());
+    std::size_t write = from;
+    auto next = byKey.begin();
+    for (std::size_t read = from; read < children_.size(); ++read) {
+        while (next != byKey.end() && next->key < keys_[read]) ++next;
+        if (next != byKey.end() && next->key == keys_[read] && children_[read] == *next->child) {
+            left(std::move(children_[read]));
+            (next++)->child->reset();
             continue;
         }
         if (write != read) {
@@ -149,9 +182,10 @@ std::size_t Container::removeLeaving(std::span<const std::shared_ptr<DisplayObje
 
 // One placed child leaving and one arriving where it was, as when a mark moves on
 // by a placement of its own: the arriving one takes its slot, nothing else moves.
-bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, const PlacedArrival& arrival) {
-    if (placedMayBeUnordered_ || leaving->host_ != this || !leaving->placed_) return false;
-    std::size_t k = indexOf(leaving.get());
+bool Container::replacePlaced(PlacedLeaving& leaving, PlacedArrival& arrival) {
+    const auto& gone = leaving.child;
+    if (placedMayBeUnordered_ || gone->host_ != this || !gone->placed_) return false;
+    std::size_t k = indexOf(gone.get());
     const OrderKey key = placedKey(arrival.layer, arrival.placementIndex);
     // With placed children only, in order, nothing lies between two placements next to each
     // other on one layer (no other child has the arriving one's placement); else the
@@ -163,6 +197,7 @@ bool Container::replacePlaced(const std::shared_ptr<DisplayObject>& leaving, con
     place(*child, arrival.layer, arrival.placementIndex);
     child->indexInHost_ = static_cast<std::uint32_t>(k);
     left(std::exchange(children_[k], child));
+    leaving.child.reset();
     keys_[k] = key;
     if (nameKeysValid_) lookups_->nameKeys[k] = child->nameKey();
     child->host_ = this;
@@ -196,11 +231,14 @@ bool Container::placedInDrawingOrder() const {
 // last placed child below it (or first of all), before the code-added
 // children that follow that one: what inserting them one by one would give.
 // The merge runs from the top down inside the children's own storage.
-std::size_t Container::mergePlaced(std::span<const PlacedArrival> arriving) {
+std::size_t Container::mergePlaced(std::span<PlacedArrival> arriving) {
+    // The newest first, as the most likely to be still in the cache.
+    const std::uint64_t tick = arrivalTick();
+    for (auto arrival = arriving.rbegin(); arrival != arriving.rend(); ++arrival) adopt(*arrival, tick);
     auto& room = changeRoom();
     auto& sorted = room.ranked;
     sorted.clear();
-    for (const PlacedArrival& arrival : arriving)
+    for (PlacedArrival& arrival : arriving)
         sorted.push_back({placedKey(arrival.layer, arrival.placementIndex), &arrival.child});
     toDrawingOrder(sorted, room.spare);
     std::size_t old = children_.size();
@@ -212,7 +250,7 @@ std::size_t Container::mergePlaced(std::span<const PlacedArrival> arriving) {
     auto emitWhile = [&](auto above) {
         for (; top != sorted.begin() && above(std::prev(top)->key); --top) {
             --write;
-            children_[write] = *std::prev(top)->child;
+            children_[write] = std::move(*std::prev(top)->child);
             keys_[write] = std::prev(top)->key;
         }
     };
@@ -225,15 +263,17 @@ std::size_t Container::mergePlaced(std::span<const PlacedArrival> arriving) {
     }
     // The rest go below every placed child.
     emitWhile([](OrderKey) { return true; });
-    // Each arriving child is written to once, its index left to be set when asked for.
-    for (const PlacedArrival& arrival : arriving) {
-        place(*arrival.child, arrival.layer, arrival.placementIndex);
-        arrival.child->indexInHost_ = kUnnumbered;
-        arrival.child->host_ = this;
-        countTickables(*arrival.child, true);
-        arrived(*arrival.child);
-    }
     return write;
+}
+
+// Its index is left to be set when asked for: the merge moves it.
+void Container::adopt(const PlacedArrival& arrival, std::uint64_t arrivalTick) {
+    DisplayObject& child = *arrival.child;
+    place(child, arrival.layer, arrival.placementIndex);
+    child.indexInHost_ = kUnnumbered;
+    child.host_ = this;
+    countTickables(child, true);
+    arrivedInTick(child, arrivalTick);
 }
 
 void Container::insertPlaced(const PlacedArrival& arrival) {
