@@ -30,9 +30,9 @@ private:
 Clip::Clip(const ClipInit& init)
     : Container(init.runtime, Kind::Clip),
       totalSteps_(init.symbol != nullptr ? init.symbol->steps : 1),
+      movieInstance_(init.movieInstance),
       movie_(init.movie),
       symbol_(init.symbol),
-      movieInstance_(init.movieInstance),
       placedSlots_(init.symbol != nullptr ? init.symbol->placements.size() : 0) {}
 
 Clip::~Clip() = default;

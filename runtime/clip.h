@@ -86,19 +86,19 @@ private:
     // Once the first step is shown: a new clip whose step-1 script stops it never joins the counts.
     void startCounting();
 
-    // What every tick reads comes first, next to the children.
+    // What every tick reads comes first, next to the children; packed, as a crowded clip has many.
     int totalSteps_;
     int currentStep_ = 0;
+    int movieInstance_;
     bool playing_ = true;
-    bool counting_ = false;  // counted by the containers above, as a tick can change it
+    bool counting_ = false;       // counted by the containers above, as a tick can change it
+    bool unmadeCovered_ = false;  // a placement covering the step shown could not be made
     std::uint64_t lastMovedTick_ = 0;
     std::shared_ptr<const MovieDefinition> movie_;
     const Symbol* symbol_;
-    int movieInstance_;
     StepScripts scripts_;
     // Indexed like the symbol's placements; a clip of one placement (as many are) keeps it in a pooled block.
     std::vector<std::shared_ptr<DisplayObject>, PooledAllocator<std::shared_ptr<DisplayObject>>> placedSlots_;
-    bool unmadeCovered_ = false;  // a placement covering the step shown could not be made
 };
 
 }  // namespace clave

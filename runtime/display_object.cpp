@@ -7,22 +7,25 @@
 namespace clave {
 
 namespace {
-const std::size_t kUnnamedKey = nameKey({});
+const KeyedName& unnamed() {
+    static const KeyedName name{std::string{}};
+    return name;
 }
+}  // namespace
 
-DisplayObject::DisplayObject(Runtime& runtime, Kind kind) : kind_(kind), runtime_(&runtime), nameKey_(kUnnamedKey) {}
+DisplayObject::DisplayObject(Runtime& runtime, Kind kind) : kind_(kind), runtime_(&runtime), name_(&unnamed()) {}
 
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setName(std::string_view name) {
-    name_.assign(name);
-    nameKey_ = clave::nameKey(name_);
-    sharedName_ = nullptr;
+    ownName_ = std::make_unique<KeyedName>(std::string(name));
+    name_ = ownName_.get();
     if (host_ != nullptr) host_->childRenamed(*this);
 }
 
 void DisplayObject::setSharedName(const KeyedName& name) {
-    sharedName_ = &name;
+    name_ = &name;
+    ownName_.reset();
     if (host_ != nullptr) host_->childRenamed(*this);
 }
 

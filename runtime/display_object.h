@@ -52,9 +52,9 @@ public:
     Kind kind() const { return kind_; }
     bool isContainer() const { return kind_ == Kind::Clip || kind_ == Kind::Loader || kind_ == Kind::Container; }
 
-    const std::string& name() const { return sharedName_ != nullptr ? sharedName_->text : name_; }
+    const std::string& name() const { return name_->text; }
     // What its host compares first when finding a child by name.
-    std::size_t nameKey() const { return sharedName_ != nullptr ? sharedName_->key : nameKey_; }
+    std::size_t nameKey() const { return name_->key; }
     void setName(std::string_view name);
     // Names it without a copy, with a name kept at least as long as it is, as
     // its movie's placement names are.
@@ -113,9 +113,10 @@ private:
     bool placed_ = false;
     std::uint32_t tickables_ = 0;  // playing clips of more than one step in this subtree, itself included
     Runtime* runtime_;
-    const KeyedName* sharedName_ = nullptr;  // its name when set, else name_
-    std::string name_;
-    std::size_t nameKey_;
+    // Its name: a shared one, or ownName_ once code names it. Most objects are
+    // placed, under their placement's name, so they keep no text of their own.
+    const KeyedName* name_;
+    std::unique_ptr<KeyedName> ownName_;
     Point position_;
     HandlerList handlers_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,7 @@ private:
     };
     // While scripts run, a binding leaves the entries they run from untouched.
     struct Running {
-        explicit Running(StepScripts& s) : scripts(s) { ++scripts.running_; }
+        explicit Running(StepScripts& s) : scripts(s) { ++scripts.table_->running; }
         ~Running();
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
@@ -53,23 +54,28 @@ private:
     using Entries = std::vector<Entry, PooledAllocator<Entry>>;
     // Most steps have no script, and most clips none at all: those are told here, inline.
     const Entry* find(int step) {
-        if (entries_.empty() || (step > before_ && step < next_)) return nullptr;
+        if (step > before_ && step < next_) return nullptr;
         return look(step);
     }
     const Entry* look(int step);
     void lookedUp(std::size_t after);
 
-    Entries entries_;
-    // Where the last look-up ended: the entries after its step start at
-    // `cursor_`; `before_` and `next_` are the steps of the entries either
-    // side, so that a step between them is known to have none without a look.
-    std::size_t cursor_ = 0;
-    int before_ = kUnknown;
-    int next_ = kUnknown;
+    // `before_` and `next_` are the steps of the entries either side of where
+    // the last look-up ended, so that a step between them is known to have
+    // none without a look; with no scripts, every step lies between them.
     static constexpr int kUnknown = -1;
-    int running_ = 0;
-    // Entries replaced while one of their scripts ran, freed once none runs.
-    std::unique_ptr<std::vector<Entries>> retired_;
+    int before_ = 0;
+    int next_ = std::numeric_limits<int>::max();
+    // Made with the first script, so that a clip without any (as most are) keeps two numbers.
+    struct Table {
+        Entries entries;
+        // Where the last look-up ended: the entries after its step start here.
+        std::size_t cursor = 0;
+        int running = 0;
+        // Entries replaced while one of their scripts ran, freed once none runs.
+        std::vector<Entries> retired;
+    };
+    std::unique_ptr<Table> table_;
 };
 
 }  // namespace clave
