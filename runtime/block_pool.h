@@ -99,4 +99,21 @@ struct PooledAllocator {
     }
 };
 
+// An array whose length its owner knows from elsewhere, so that it keeps only
+// the pointer; one of one item takes a pooled block.
+template <class T>
+T* makePooledArray(std::size_t n) {
+    if (n == 0) return nullptr;
+    T* items = PooledAllocator<T>{}.allocate(n);
+    std::uninitialized_value_construct_n(items, n);
+    return items;
+}
+
+template <class T>
+void freePooledArray(T* items, std::size_t n) noexcept {
+    if (items == nullptr) return;
+    std::destroy_n(items, n);
+    PooledAllocator<T>{}.deallocate(items, n);
+}
+
 }  // namespace clave

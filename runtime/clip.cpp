@@ -33,9 +33,11 @@ Clip::Clip(const ClipInit& init)
       movieInstance_(init.movieInstance),
       movie_(init.movie),
       symbol_(init.symbol),
-      placedSlots_(init.symbol != nullptr ? init.symbol->placements.size() : 0) {}
+      placedSlots_(makePooledArray<std::shared_ptr<DisplayObject>>(placementCount())) {}
 
-Clip::~Clip() = default;
+Clip::~Clip() { freePooledArray(placedSlots_, placementCount()); }
+
+std::size_t Clip::placementCount() const { return symbol_ != nullptr ? symbol_->placements.size() : 0; }
 
 const std::string& Clip::className() const {
     return symbol_ != nullptr && !symbol_->className.empty() ? symbol_->className : kPlainClip;

@@ -80,6 +80,7 @@ private:
     // The room for one step's change at the current depth of nested sends, kept between steps.
     StepChange& stepChangeRoom();
     void startSounds(int step);
+    std::size_t placementCount() const;
     void markMoved();
     // Playing or stopped; the containers above keep count of the playing clips a tick can change.
     void setPlaying(bool playing);
@@ -97,8 +98,8 @@ private:
     std::shared_ptr<const MovieDefinition> movie_;
     const Symbol* symbol_;
     StepScripts scripts_;
-    // Indexed like the symbol's placements; a clip of one placement (as many are) keeps it in a pooled block.
-    std::vector<std::shared_ptr<DisplayObject>, PooledAllocator<std::shared_ptr<DisplayObject>>> placedSlots_;
+    // Indexed like the symbol's placements, as many as it has.
+    std::shared_ptr<DisplayObject>* placedSlots_;
 };
 
 }  // namespace clave

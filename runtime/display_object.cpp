@@ -49,15 +49,21 @@ Point DisplayObject::stagePosition() const {
 bool DisplayObject::arm(HandlerId id, ClickHandler handler) {
     if (armedWith(id)) return false;
     // Made from a whole ArmedHandler: clang 14 cannot yet build an aggregate from a list of its members' values.
-    handlers_.push_back(
+    if (!handlers_) handlers_ = std::make_unique<HandlerList>();
+    handlers_->push_back(
         std::allocate_shared<ArmedHandler>(PooledAllocator<ArmedHandler>{}, ArmedHandler{id, std::move(handler)}));
     return true;
 }
 
 bool DisplayObject::armedWith(HandlerId id) const {
-    for (const auto& h : handlers_)
+    for (const auto& h : handlers())
         if (h->id == id) return true;
     return false;
+}
+
+const DisplayObject::HandlerList& DisplayObject::handlers() const {
+    static const HandlerList none;
+    return handlers_ ? *handlers_ : none;
 }
 
 bool DisplayObject::hitsLocal(Point) const { return false; }

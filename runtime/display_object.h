@@ -80,7 +80,7 @@ public:
     // already armed on this object.
     bool arm(HandlerId id, ClickHandler handler);
     bool armedWith(HandlerId id) const;
-    std::size_t handlerCount() const { return handlers_.size(); }
+    std::size_t handlerCount() const { return handlers().size(); }
 
     // Whether a point in this object's own coordinates falls on something
     // drawn by it that answers clicks.
@@ -94,7 +94,7 @@ public:
         ClickHandler body;
     };
     using HandlerList = std::vector<std::shared_ptr<const ArmedHandler>>;
-    const HandlerList& handlers() const { return handlers_; }
+    const HandlerList& handlers() const;
 
 protected:
     // For a clip that a tick can change (one playing, of more than one step)
@@ -118,7 +118,7 @@ private:
     const KeyedName* name_;
     std::unique_ptr<KeyedName> ownName_;
     Point position_;
-    HandlerList handlers_;
+    std::unique_ptr<HandlerList> handlers_;  // made with the first, as only controls have any
 };
 
 }  // namespace clave
