@@ -223,6 +223,8 @@ void Clip::updatePlacements(int from, int step) {
         return;
     }
     auto& arriving = use.change.arriving;
+    // The placements whose new clips are still to enter, written over the list of those coming.
+    std::size_t toEnter = 0;
     for (std::size_t i : coming) {
         const StepChanges::Placed& p = changes.placed(i);
         auto child = runtime().movies().make(movie_, *p.target, movieInstance_);
@@ -232,6 +234,13 @@ void Clip::updatePlacements(int from, int step) {
         }
         child->setSharedName(changes.name(p));
         child->setPosition({p.x, p.y});
+        // One whose entering runs nothing enters now, while it is in the cache; the
+        // others once all have joined, as their scripts may look at their host.
+        if (child->kind() == Kind::Clip) {
+            auto& clip = static_cast<Clip&>(*child);
+            if (clip.entersQuietly()) clip.enter();
+            else coming[toEnter++] = i;
+        }
         placedSlots_[i] = child;
         arriving.push_back({std::move(child), p.layer, i});
     }
@@ -239,13 +248,17 @@ void Clip::updatePlacements(int from, int step) {
     changePlaced(leaving, arriving);
     leaving.clear();
     // Each new clip shows its step 1, unless an earlier one's script has sent this clip on and taken it off.
-    for (const PlacedArrival& a : arriving) {
+    for (std::size_t k = 0; k < toEnter; ++k) {
         // Held through its enter, which may send this clip on and empty the slot.
-        std::shared_ptr<DisplayObject> held = placedSlots_[a.placementIndex];
+        std::shared_ptr<DisplayObject> held = placedSlots_[coming[k]];
         if (!held || held->kind() != Kind::Clip) continue;
         auto& child = static_cast<Clip&>(*held);
         if (child.host() == this && !child.entered()) child.enter();
     }
+}
+
+bool Clip::entersQuietly() const {
+    return !scripts_.any() && (symbol_ == nullptr || (symbol_->placements.empty() && symbol_->sounds.empty()));
 }
 
 void Clip::startSounds(int step) {

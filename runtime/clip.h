@@ -53,9 +53,13 @@ public:
     bool hitsLocal(Point local) const override;
 
     // A new clip shows its step 1 and plays, unless that step's script stops
-    // it. Called once, by whoever made the clip, after it has its host; the
-    // caller holds the clip, so a script that takes it off cannot end it.
+    // it. Called once, by whoever made the clip, after it has its host (or
+    // before, when it enters quietly); the caller holds the clip, so a script
+    // that takes it off cannot end it.
     void enter();
+    // Whether entering runs nothing: no script, nothing placed, no sound. Such
+    // a clip may enter before it joins its host, as nothing can tell.
+    bool entersQuietly() const;
     // The tick's move: the next step, or step 1 after the last. The stage holds
     // the clip for the whole tick, so a script that takes it off cannot end it.
     void advance();

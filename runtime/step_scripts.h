@@ -27,6 +27,8 @@ public:
     // Binds the script of `step`, in place of one bound to it before.
     void bind(int step, Script script);
 
+    bool any() const { return table_ != nullptr && !table_->entries.empty(); }
+
     // Calls `run(script)` with the script of `step`, if it has one.
     template <class Run>
     void runAt(int step, Run&& run) {

@@ -161,6 +161,50 @@ TEST(TickListing, AClipLeftBehindByAnEarlierStepLivesUntilTheTickEnds) {
     EXPECT_EQ(t.takeLog(), (std::vector<std::string>{"root@2", "stays@2"}));
 }
 
+// A plain clip runs nothing when it enters, so it enters as soon as it is made,
+// before it joins its host: it must come out as one that runs a script does.
+// The box is of one step, so only what it holds can make the tick walk into it.
+TEST(TickArrival, APlacedClipThatRunsNothingOnEnteringJoinsLikeOneWithScripts) {
+    TestRuntime t;
+    Clip* root = t.start(R"({
+      "format": 1, "root": "root",
+      "symbols": {
+        "root": {"class": "Probe", "steps": 8, "placements": [
+          {"name": "box", "symbol": "box", "from": 3, "to": 8}
+        ]},
+        "box": {"steps": 1, "placements": [
+          {"name": "quiet", "symbol": "plain", "from": 1, "to": 1, "layer": 1},
+          {"name": "probed", "symbol": "child", "from": 1, "to": 1},
+          {"name": "still", "symbol": "still", "from": 1, "to": 1}
+        ]},
+        "child": {"class": "Probe", "steps": 3},
+        "plain": {"steps": 3},
+        "still": {"steps": 1}
+      }
+    })");
+    ASSERT_NE(root, nullptr);
+    t.runtime().stage().tick();
+    t.runtime().stage().tick();  // root shows 3: the box comes on with all three, which show their step 1 only
+    auto* box = root->childAs<Clip>("box");
+    ASSERT_NE(box, nullptr);
+    auto* quiet = box->childAs<Clip>("quiet");
+    auto* probed = box->childAs<Clip>("probed");
+    ASSERT_NE(quiet, nullptr);
+    ASSERT_NE(probed, nullptr);
+    EXPECT_EQ(quiet->host(), box);
+    EXPECT_EQ(box->childAt(2), quiet);  // drawn by layer, above the others
+    EXPECT_EQ(quiet->currentStep(), 1);
+    EXPECT_TRUE(quiet->playing());
+    t.runtime().stage().tick();
+    EXPECT_EQ(quiet->currentStep(), 2);
+    EXPECT_EQ(probed->currentStep(), 2);
+    // Counted by the box as a clip a tick can change: with the other one stopped, it still goes on.
+    probed->stop();
+    t.runtime().stage().tick();
+    EXPECT_EQ(quiet->currentStep(), 3);
+    EXPECT_EQ(box->childAs<Clip>("still")->currentStep(), 1);
+}
+
 TEST_F(Tick, FrameDeliversEventsBeforeItAdvances) {
     std::vector<std::string> order;
     t.runtime().events().post([&] { order.push_back("event at step " + std::to_string(root->currentStep())); });
