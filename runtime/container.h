@@ -81,6 +81,8 @@ private:
     std::size_t removeLeaving(std::span<PlacedLeaving> leaving);
     // With placed children only, in order, found by their keys alone.
     std::size_t removeLeavingInOrder(std::span<PlacedLeaving> leaving);
+    template <class Leaving>
+    void closeGaps(std::size_t from, Leaving leaving);
     // Returns the lowest index it wrote: the children below it stayed where they were.
     std::size_t mergePlaced(std::span<PlacedArrival> arriving);
     // A new placed child's part of joining, done while it is still in the cache from its making.

@@ -98,8 +98,31 @@ void Container::changePlaced(std::span<PlacedLeaving> leaving, std::span<PlacedA
     movedFrom(changedFrom);
 }
 
+// One pass up from `from`: each child that `leaving(index)` names by the list's
+// hold on it is taken off, and the list lets it go; emptied slots are passed
+// over; the children above close the gaps.
+template <class Leaving>
+void Container::closeGaps(std::size_t from, Leaving leaving) {
+    std::size_t write = from;
+    for (std::size_t read = from; read < children_.size(); ++read) {
+        if (!children_[read]) continue;
+        if (std::shared_ptr<DisplayObject>* held = leaving(read)) {
+            left(std::move(children_[read]));
+            held->reset();
+            continue;
+        }
+        if (write != read) {
+            children_[write] = std::move(children_[read]);
+            keys_[write] = keys_[read];
+        }
+        ++write;
+    }
+    children_.resize(write);
+    keys_.resize(write);
+}
+
 // The placed children are in order, and so are the leaving ones once sorted:
-// each is found by its key in one pass up from the lowest of them. Those found
+// each is found by its key in one pass up from where the lowest may be. Those found
 // otherwise (added by code since, or while the order is broken) are found by
 // their index. The children above close the gaps.
 std::size_t Container::removeLeaving(std::span<PlacedLeaving> leaving) {
@@ -129,23 +152,10 @@ std::size_t Container::removeLeaving(std::span<PlacedLeaving> leaving) {
         child.reset();
     }
     toDrawingOrder(byKey, room.spare);
-    std::size_t write = from;
     auto next = byKey.begin();
-    for (std::size_t read = from; read < children_.size(); ++read) {
-        if (!children_[read]) continue;
-        if (next != byKey.end() && keys_[read] == next->key) {
-            left(std::move(children_[read]));
-            (next++)->child->reset();
-            continue;
-        }
-        if (write != read) {
-            children_[write] = std::move(children_[read]);
-            keys_[write] = keys_[read];
-        }
-        ++write;
-    }
-    children_.resize(write);
-    keys_.resize(write);
+    closeGaps(from, [&](std::size_t read) -> std::shared_ptr<DisplayObject>* {
+        return next != byKey.end() && keys_[read] == next->key ? (next++)->child : nullptr;
+    });
     return from;
 }
 
@@ -160,25 +170,15 @@ std::size_t Container::removeLeavingInOrder(std::span<PlacedLeaving> leaving) {
     toDrawingOrder(byKey, room.spare);
     const std::size_t from =
         static_cast<std::size_t>(std::lower_bound(keys_.begin(), keys_.end(), byKey.front().key) - keys_.begin());
-    std::size_t write = from;
     auto next = byKey.begin();
-    for (std::size_t read = from; read < children_.size(); ++read) {
+    closeGaps(from, [&](std::size_t read) -> std::shared_ptr<DisplayObject>* {
         while (next != byKey.end() && next->key < keys_[read]) ++next;
-        if (next != byKey.end() && next->key == keys_[read] && children_[read] == *next->child) {
-            left(std::move(children_[read]));
-            (next++)->child->reset();
-            continue;
-        }
-        if (write != read) {
-            children_[write] = std::move(children_[read]);
-            keys_[write] = keys_[read];
-        }
-        ++write;
-    }
-    children_.resize(write);
-    keys_.resize(write);
+        bool here = next != byKey.end() && next->key == keys_[read] && children_[read] == *next->child;
+        return here ? (next++)->child : nullptr;
+    });
     return from;
 }
+
 
 // One placed child leaving and one arriving where it was, as when a mark moves on
 // by a placement of its own: the arriving one takes its slot, nothing else moves.
