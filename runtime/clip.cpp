@@ -152,7 +152,7 @@ void Clip::showHeld(int step) {
 // own lists, kept from step to step so that a change allocates none.
 struct Clip::StepChange {
     std::vector<PlacedLeaving> leaving;
-    std::vector<std::size_t> coming;
+    std::vector<std::uint32_t> coming;
     std::vector<PlacedArrival> arriving;
     // Empties the lists when the change is over, however it ends.
     struct Use {
@@ -198,23 +198,26 @@ void Clip::updatePlacements(int from, int step) {
     StepChange::Use use(stepChangeRoom());
     auto& leaving = use.change.leaving;
     auto& coming = use.change.coming;
-    auto leave = [&](std::size_t i) {
-        if (placedSlots_[i]) leaving.push_back({std::move(placedSlots_[i]), changes.placed(i).layer, i});
+    // The slots and the lists go by seat.
+    auto leave = [&](std::uint32_t seat) {
+        const StepChanges::Placed& p = changes.placed(seat);
+        if (placedSlots_[seat]) leaving.push_back({std::move(placedSlots_[seat]), p.layer, p.placement});
     };
     // A slot stays taken while its placement covers the step, even when code
     // has removed the child; it is made anew only after the placement ends.
-    auto come = [&](std::size_t i) {
-        if (!placedSlots_[i]) coming.push_back(i);
+    auto come = [&](std::uint32_t seat) {
+        if (!placedSlots_[seat]) coming.push_back(seat);
     };
     if (listed) {
-        for (std::uint32_t i : ends) leave(i);
-        for (std::uint32_t i : starts) come(i);
+        for (std::uint32_t seat : ends) leave(seat);
+        for (std::uint32_t seat : starts) come(seat);
     } else {
-        // A jump: every placement is looked at.
+        // A jump: every placement is looked at, in the layout's order.
         for (std::size_t i = 0; i < placementCount; ++i) {
-            const StepChanges::Placed& p = changes.placed(i);
-            if (step >= p.from && step <= p.to) come(i);
-            else leave(i);
+            std::uint32_t seat = changes.seatOf(i);
+            const StepChanges::Placed& p = changes.placed(seat);
+            if (step >= p.from && step <= p.to) come(seat);
+            else leave(seat);
         }
     }
     unmadeCovered_ = false;
@@ -223,10 +226,10 @@ void Clip::updatePlacements(int from, int step) {
         return;
     }
     auto& arriving = use.change.arriving;
-    // The placements whose new clips are still to enter, written over the list of those coming.
+    // The seats whose new clips are still to enter, written over the list of those coming.
     std::size_t toEnter = 0;
-    for (std::size_t i : coming) {
-        const StepChanges::Placed& p = changes.placed(i);
+    for (std::uint32_t seat : coming) {
+        const StepChanges::Placed& p = changes.placed(seat);
         auto child = runtime().movies().make(movie_, *p.target, movieInstance_);
         if (!child) {  // a class that could not make its clip: tried again at the next step
             unmadeCovered_ = true;
@@ -239,10 +242,10 @@ void Clip::updatePlacements(int from, int step) {
         if (child->kind() == Kind::Clip) {
             auto& clip = static_cast<Clip&>(*child);
             if (clip.entersQuietly()) clip.enter();
-            else coming[toEnter++] = i;
+            else coming[toEnter++] = seat;
         }
-        placedSlots_[i] = child;
-        arriving.push_back({std::move(child), p.layer, i});
+        placedSlots_[seat] = child;
+        arriving.push_back({std::move(child), p.layer, p.placement});
     }
     // Made before the leaving ones go, so that one taking the place of another needs no shifting.
     changePlaced(leaving, arriving);

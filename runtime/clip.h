@@ -102,7 +102,7 @@ private:
     std::shared_ptr<const MovieDefinition> movie_;
     const Symbol* symbol_;
     StepScripts scripts_;
-    // Indexed like the symbol's placements, as many as it has.
+    // One for each of the symbol's placements, by seat (see StepChanges).
     std::shared_ptr<DisplayObject>* placedSlots_;
 };
 

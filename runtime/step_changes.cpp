@@ -32,6 +32,10 @@ StepChanges::StepChanges(const Symbol& symbol) : steps_(symbol.steps) {
         for (std::size_t s = stride - 1; s > 0; --s) first(s) = first(s - 1);
     };
     fill(Table::Starting, 0, placements.size(), [&](std::size_t i) { return placements[i].from; });
+    // The starting table lists every placement once, by first step: its order is the seats'.
+    seats_.resize(placements.size());
+    for (std::size_t seat = 0; seat < placements.size(); ++seat)
+        seats_[words_[offsets + seat]] = static_cast<std::uint32_t>(seat);
     fill(Table::Ending, placements.size(), placements.size(), [&](std::size_t i) { return placements[i].to; });
     fill(Table::Cues, 2 * placements.size(), symbol.sounds.size(), [&](std::size_t i) { return symbol.sounds[i].step; });
 
@@ -43,7 +47,11 @@ StepChanges::StepChanges(const Symbol& symbol) : steps_(symbol.steps) {
     for (std::size_t i = 0; i < placements.size(); ++i)
         if (placements[i].from <= 1 && placements[i].to < steps_) words_[next++] = static_cast<std::uint32_t>(i);
 
-    placed_.reserve(placements.size());
+    // The tables name seats, not placements; the cues' table names sound cues.
+    for (std::size_t w = offsets; w < words_.size(); ++w)
+        if (w < offsets + 2 * placements.size() || w >= leaving_) words_[w] = seats_[words_[w]];
+
+    placed_.resize(placements.size());
     // Most clips place a few children: looking through their names beats
     // building a hash table for each of thousands of symbols.
     constexpr std::size_t kFewPlacements = 16;
@@ -55,10 +63,11 @@ StepChanges::StepChanges(const Symbol& symbol) : steps_(symbol.steps) {
         auto known = std::find_if(names_.begin(), names_.end(), [&](const KeyedName& n) { return n.text == name; });
         return known == names_.end() ? added : static_cast<std::uint32_t>(known - names_.begin());
     };
-    for (const Placement& p : placements) {
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const Placement& p = placements[i];
         std::uint32_t name = indexOf(p.name);
         if (name == names_.size()) names_.emplace_back(p.name);
-        placed_.push_back({p.target, p.x, p.y, p.from, p.to, p.layer, name});
+        placed_[seats_[i]] = {p.target, p.x, p.y, p.from, p.to, p.layer, name, static_cast<std::uint32_t>(i)};
     }
 }
 

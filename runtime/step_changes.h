@@ -23,27 +23,34 @@ public:
     // Whether it was worked out for a symbol of that many steps.
     bool covers(int steps) const { return steps_ == steps && steps_ > 0; }
 
-    // Placements whose first step is `step`, in the layout's order.
+    // A placement's seat: where its child's slot and its record are kept. The
+    // seats follow the placements' first steps (then the layout's order), so
+    // that the placements starting at one step sit side by side: a crowded
+    // clip's step reads a few runs of memory, not one line for each child.
+    std::uint32_t seatOf(std::size_t placement) const { return seats_[placement]; }
+
+    // Seats of the placements whose first step is `step`, in the layout's order.
     std::span<const std::uint32_t> starting(int step) const { return at(Table::Starting, step); }
-    // Placements whose last step is `step`, in the layout's order.
+    // Seats of the placements whose last step is `step`, in the layout's order.
     std::span<const std::uint32_t> ending(int step) const { return at(Table::Ending, step); }
     // Sound cues of `step`, in the layout's order.
     std::span<const std::uint32_t> cues(int step) const { return at(Table::Cues, step); }
     // After the last step comes step 1 again: placements on the last step but not
-    // on step 1 leave, and those on step 1 but not on the last step come.
+    // on step 1 leave, and those on step 1 but not on the last step come (by seat).
     std::span<const std::uint32_t> leavingForStepOne() const { return part(leaving_, coming_); }
     std::span<const std::uint32_t> comingAtStepOne() const { return part(coming_, words_.size()); }
 
-    // What making and finding a placement's child reads, indexed like the
-    // symbol's placements: a few of these share a cache line where a whole
-    // placement takes two, and the names are kept once each.
+    // What making and finding a placement's child reads, by seat: a few of
+    // these share a cache line where a whole placement takes two, and the
+    // names are kept once each.
     struct Placed {
         const Symbol* target;
         double x, y;
         int from, to, layer;
         std::uint32_t name;
+        std::uint32_t placement;  // its index in the layout, which orders the drawing
     };
-    const Placed& placed(std::size_t placement) const { return placed_[placement]; }
+    const Placed& placed(std::uint32_t seat) const { return placed_[seat]; }
     const KeyedName& name(const Placed& p) const { return names_[p.name]; }
 
 private:
@@ -70,6 +77,7 @@ private:
     std::size_t leaving_ = 0;
     std::size_t coming_ = 0;
     std::vector<Placed> placed_;
+    std::vector<std::uint32_t> seats_;
     std::vector<KeyedName> names_;
 };
 

@@ -91,6 +91,44 @@ TEST_F(ClipSteps, TicksAndJumpsLeaveTheChildrenCoveringTheStep) {
     }
 }
 
+// The layout's order is not the order of the first steps: new children enter,
+// and are drawn, in the layout's order all the same, after a step and after a jump.
+TEST(ClipStepOrder, NewChildrenEnterAndAreDrawnInTheLayoutsOrderWhateverTheirFirstSteps) {
+    TestRuntime t;
+    Clip* root = t.start(R"({
+      "format": 1, "root": "root",
+      "symbols": {
+        "root": {"class": "Probe", "steps": 10, "placements": [
+          {"name": "x", "symbol": "child", "from": 4, "to": 9},
+          {"name": "y", "symbol": "child", "from": 2, "to": 9},
+          {"name": "z", "symbol": "child", "from": 4, "to": 9}
+        ]},
+        "child": {"class": "Probe", "steps": 3}
+      }
+    })");
+    ASSERT_NE(root, nullptr);
+    auto drawn = [&] {
+        std::vector<std::string> names;
+        for (const auto& child : root->children()) names.push_back(child->name());
+        return names;
+    };
+    const std::vector<std::string> all{"x", "y", "z"};
+    t.takeLog();
+    root->sendTo(5);  // a jump: all three come
+    EXPECT_EQ(t.takeLog(), (std::vector<std::string>{"x@1", "y@1", "z@1", "root@5"}));
+    EXPECT_EQ(drawn(), all);
+    root->sendTo(3);  // x and z leave
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"y"}));
+    t.takeLog();
+    root->sendTo(4);  // the next step: x and z come back, around y
+    EXPECT_EQ(t.takeLog(), (std::vector<std::string>{"x@1", "z@1", "root@4"}));
+    EXPECT_EQ(drawn(), all);
+    root->sendTo(10);  // to the last step, then round to step 1 (all leave) and on to step 2 (y comes)
+    root->playFrom(1);
+    root->sendTo(2);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"y"}));
+}
+
 TEST_F(ClipSteps, ChildrenCoveredBeforeAndAfterKeepTheirIdentityAndState) {
     auto* a = root->childAs<Clip>("a");
     a->sendTo(3);
