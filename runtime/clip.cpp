@@ -200,8 +200,9 @@ void Clip::updatePlacements(int from, int step) {
     auto& coming = use.change.coming;
     // The slots and the lists go by seat.
     auto leave = [&](std::uint32_t seat) {
+        if (!placedSlots_[seat]) return;
         const StepChanges::Placed& p = changes.placed(seat);
-        if (placedSlots_[seat]) leaving.push_back({std::move(placedSlots_[seat]), p.layer, p.placement});
+        leaving.push_back({std::move(placedSlots_[seat]), p.layer, p.placement});
     };
     // A slot stays taken while its placement covers the step, even when code
     // has removed the child; it is made anew only after the placement ends.
