@@ -180,7 +180,6 @@ void Clip::updatePlacements(int from, int step) {
     if (symbol_ == nullptr || symbol_->placements.empty()) return;
     // The tables hold what the placements say, in less room.
     const StepChanges& changes = symbol_->changes;
-    const std::size_t placementCount = symbol_->placements.size();
     bool indexed = !unmadeCovered_;
     std::span<const std::uint32_t> ends, starts;
     bool listed = false;
@@ -214,7 +213,7 @@ void Clip::updatePlacements(int from, int step) {
         for (std::uint32_t seat : starts) come(seat);
     } else {
         // A jump: every placement is looked at, in the layout's order.
-        for (std::size_t i = 0; i < placementCount; ++i) {
+        for (std::size_t i = 0, n = placementCount(); i < n; ++i) {
             std::uint32_t seat = changes.seatOf(i);
             const StepChanges::Placed& p = changes.placed(seat);
             if (step >= p.from && step <= p.to) come(seat);

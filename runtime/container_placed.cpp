@@ -193,16 +193,13 @@ bool Container::replacePlaced(PlacedLeaving& leaving, PlacedArrival& arrival) {
     bool nextToIt = codeAdded_ == 0 && layerBits(keys_[k]) == layerBits(key) &&
                     (keys_[k] + 1 == key || key + 1 == keys_[k]);
     if (!nextToIt && !placedNeighboursAllow(k, key)) return false;
-    const auto& child = arrival.child;
-    place(*child, arrival.layer, arrival.placementIndex);
-    child->indexInHost_ = static_cast<std::uint32_t>(k);
-    left(std::exchange(children_[k], child));
+    DisplayObject& child = *arrival.child;
+    adopt(arrival, arrivalTick());
+    child.indexInHost_ = static_cast<std::uint32_t>(k);
+    left(std::exchange(children_[k], std::move(arrival.child)));
     leaving.child.reset();
     keys_[k] = key;
-    if (nameKeysValid_) lookups_->nameKeys[k] = child->nameKey();
-    child->host_ = this;
-    countTickables(*child, true);
-    arrived(*child);
+    if (nameKeysValid_) lookups_->nameKeys[k] = child.nameKey();
     return true;
 }
 
@@ -266,7 +263,7 @@ std::size_t Container::mergePlaced(std::span<PlacedArrival> arriving) {
     return write;
 }
 
-// Its index is left to be set when asked for: the merge moves it.
+// Its index is left unset: a merge moves it, and a replacement sets it after.
 void Container::adopt(const PlacedArrival& arrival, std::uint64_t arrivalTick) {
     DisplayObject& child = *arrival.child;
     place(child, arrival.layer, arrival.placementIndex);
