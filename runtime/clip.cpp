@@ -31,11 +31,15 @@ Clip::Clip(const ClipInit& init)
     : Container(init.runtime, Kind::Clip),
       totalSteps_(init.symbol != nullptr ? init.symbol->steps : 1),
       movieInstance_(init.movieInstance),
+      placesChildren_(init.symbol != nullptr && !init.symbol->placements.empty()),
+      startsSounds_(init.symbol != nullptr && !init.symbol->sounds.empty()),
       movie_(init.movie),
       symbol_(init.symbol),
       placedSlots_(makePooledArray<std::shared_ptr<DisplayObject>>(placementCount())) {}
 
-Clip::~Clip() { freePooledArray(placedSlots_, placementCount()); }
+Clip::~Clip() {
+    if (placedSlots_ != nullptr) freePooledArray(placedSlots_, placementCount());
+}
 
 std::size_t Clip::placementCount() const { return symbol_ != nullptr ? symbol_->placements.size() : 0; }
 
@@ -109,7 +113,7 @@ void Clip::enter() {
 
 void Clip::advance() {
     markMoved();
-    showHeld(currentStep_ >= totalSteps_ ? 1 : currentStep_ + 1);
+    showHeld(currentStep_ >= totalSteps_ ? 1 : currentStep_ + 1, true);
 }
 
 void Clip::show(int step) {
@@ -118,7 +122,7 @@ void Clip::show(int step) {
     showHeld(step);
 }
 
-void Clip::showHeld(int step) {
+void Clip::showHeld(int step, bool onStage) {
     if (step == currentStep_) return;
     SendDepth depth(runtime().sendDepth());
     if (depth.tooDeep()) {
@@ -136,10 +140,10 @@ void Clip::showHeld(int step) {
         }
     } countOnceShown{from == 0 && !counting_ ? this : nullptr};
     // Most clips, as a moving mark, have no placements or sounds: they cost no call.
-    if (symbol_ != nullptr && !symbol_->placements.empty()) updatePlacements(from, step);
+    if (placesChildren_) updatePlacements(from, step, onStage);
     // A newly placed child's first script may already have sent this clip on.
     if (currentStep_ != step) return;
-    if (symbol_ != nullptr && !symbol_->sounds.empty()) startSounds(step);
+    if (startsSounds_) startSounds(step);
     scripts_.runAt(step, [&](const StepScript& script) {
         guardedCall(
             script, [&] { return className() + " at step " + std::to_string(step); },
@@ -176,8 +180,8 @@ Clip::StepChange& Clip::stepChangeRoom() {
     return *byDepth[depth];
 }
 
-void Clip::updatePlacements(int from, int step) {
-    if (symbol_ == nullptr || symbol_->placements.empty()) return;
+void Clip::updatePlacements(int from, int step, bool onStage) {
+    if (!placesChildren_) return;
     // The tables hold what the placements say, in less room.
     const StepChanges& changes = symbol_->changes;
     bool indexed = !unmadeCovered_;
@@ -222,7 +226,7 @@ void Clip::updatePlacements(int from, int step) {
     }
     unmadeCovered_ = false;
     if (coming.empty()) {
-        if (!leaving.empty()) changePlaced(leaving, {});
+        if (!leaving.empty()) changePlaced(leaving, {}, 0);
         return;
     }
     auto& arriving = use.change.arriving;
@@ -247,8 +251,9 @@ void Clip::updatePlacements(int from, int step) {
         placedSlots_[seat] = child;
         arriving.push_back({std::move(child), p.layer, p.placement});
     }
-    // Made before the leaving ones go, so that one taking the place of another needs no shifting.
-    changePlaced(leaving, arriving);
+    // Made before the leaving ones go, so that one taking the place of another needs
+    // no shifting. No script has run since this step began, so the stage still holds this clip.
+    changePlaced(leaving, arriving, onStage ? runtime().stage().currentTick() : arrivalTick());
     leaving.clear();
     // Each new clip shows its step 1, unless an earlier one's script has sent this clip on and taken it off.
     for (std::size_t k = 0; k < toEnter; ++k) {
@@ -261,11 +266,11 @@ void Clip::updatePlacements(int from, int step) {
 }
 
 bool Clip::entersQuietly() const {
-    return !scripts_.any() && (symbol_ == nullptr || (symbol_->placements.empty() && symbol_->sounds.empty()));
+    return !scripts_.any() && !placesChildren_ && !startsSounds_;
 }
 
 void Clip::startSounds(int step) {
-    if (symbol_ == nullptr || symbol_->sounds.empty()) return;
+    if (!startsSounds_) return;
     // The sounds follow this clip (a clip made outside a shared pointer, as in tests, is followed by none).
     // Found only for a step that starts some, since most steps start none.
     std::weak_ptr<const Clip> self;

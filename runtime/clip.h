@@ -60,8 +60,9 @@ public:
     // Whether entering runs nothing: no script, nothing placed, no sound. Such
     // a clip may enter before it joins its host, as nothing can tell.
     bool entersQuietly() const;
-    // The tick's move: the next step, or step 1 after the last. The stage holds
-    // the clip for the whole tick, so a script that takes it off cannot end it.
+    // The tick's move: the next step, or step 1 after the last. The stage calls
+    // it for a clip on the stage, and holds the clip for the whole tick, so a
+    // script that takes it off cannot end it.
     void advance();
     bool entered() const { return currentStep_ > 0; }
     std::uint64_t lastMovedTick() const { return lastMovedTick_; }
@@ -76,10 +77,11 @@ protected:
 
 private:
     void show(int step);
-    // show() for a clip its caller keeps alive.
-    void showHeld(int step);
+    // show() for a clip its caller keeps alive; `onStage` when the caller knows
+    // this clip is on the stage, which spares looking.
+    void showHeld(int step, bool onStage = false);
     // Brings the placed children from those of step `from` to those of `step`.
-    void updatePlacements(int from, int step);
+    void updatePlacements(int from, int step, bool onStage);
     struct StepChange;
     // The room for one step's change at the current depth of nested sends, kept between steps.
     StepChange& stepChangeRoom();
@@ -95,9 +97,12 @@ private:
     int totalSteps_;
     int currentStep_ = 0;
     int movieInstance_;
-    bool playing_ = true;
-    bool counting_ = false;       // counted by the containers above, as a tick can change it
-    bool unmadeCovered_ = false;  // a placement covering the step shown could not be made
+    bool playing_ : 1 = true;
+    bool counting_ : 1 = false;       // counted by the containers above, as a tick can change it
+    bool unmadeCovered_ : 1 = false;  // a placement covering the step shown could not be made
+    // What the symbol holds, kept here so that a step which changes nothing reads no more than this clip.
+    bool placesChildren_ : 1;
+    bool startsSounds_ : 1;
     std::uint64_t lastMovedTick_ = 0;
     std::shared_ptr<const MovieDefinition> movie_;
     const Symbol* symbol_;

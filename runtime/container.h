@@ -55,8 +55,10 @@ protected:
     // by code above those. The lists give up their hold on the children they
     // hand over, so that a leaving child is freed the moment it is taken off,
     // while it is still in the cache, and the children of a crowded clip are
-    // each visited once.
-    void changePlaced(std::span<PlacedLeaving> leaving, std::span<PlacedArrival> arriving);
+    // each visited once. The arriving ones come in `arrivalTick` (see arrivalTick()).
+    void changePlaced(std::span<PlacedLeaving> leaving, std::span<PlacedArrival> arriving, std::uint64_t arrivalTick);
+    // The tick a child joining now arrives in, for arrivedInTick; 0 off the stage.
+    std::uint64_t arrivalTick() const;
 
 private:
     // A child's place among the placed children as one number, so that ordering
@@ -75,7 +77,7 @@ private:
 
     void attach(const std::shared_ptr<DisplayObject>& child, std::size_t index);
     void insertPlaced(const PlacedArrival& arrival);
-    bool replacePlaced(PlacedLeaving& leaving, PlacedArrival& arrival);
+    bool replacePlaced(PlacedLeaving& leaving, PlacedArrival& arrival, std::uint64_t arrivalTick);
     bool placedNeighboursAllow(std::size_t k, OrderKey arriving) const;
     // Take off the leaving children still here; they return the lowest index they changed.
     std::size_t removeLeaving(std::span<PlacedLeaving> leaving);
@@ -84,7 +86,7 @@ private:
     template <class Leaving>
     void closeGaps(std::size_t from, Leaving leaving);
     // Returns the lowest index it wrote: the children below it stayed where they were.
-    std::size_t mergePlaced(std::span<PlacedArrival> arriving);
+    std::size_t mergePlaced(std::span<PlacedArrival> arriving, std::uint64_t arrivalTick);
     // A new placed child's part of joining, done while it is still in the cache from its making.
     void adopt(const PlacedArrival& arrival, std::uint64_t arrivalTick);
     bool placedInDrawingOrder() const;
@@ -96,8 +98,6 @@ private:
     }
     std::size_t indexOf(const DisplayObject* child) const;
     void arrived(DisplayObject& child);
-    // The tick a child joining now arrives in, for arrivedInTick; 0 off the stage.
-    std::uint64_t arrivalTick() const;
     void arrivedInTick(DisplayObject& child, std::uint64_t tick);
     // A child that left: its counts come off this container's, and inside a tick it lives until the tick ends.
     void left(std::shared_ptr<DisplayObject> child);

@@ -83,8 +83,10 @@ void Container::place(DisplayObject& child, int layer, std::size_t placementInde
     child.placementIndex_ = static_cast<std::uint32_t>(placementIndex);
 }
 
-void Container::changePlaced(std::span<PlacedLeaving> leaving, std::span<PlacedArrival> arriving) {
-    if (leaving.size() == 1 && arriving.size() == 1 && replacePlaced(leaving.front(), arriving.front())) return;
+void Container::changePlaced(std::span<PlacedLeaving> leaving, std::span<PlacedArrival> arriving,
+                             std::uint64_t arrivalTick) {
+    if (leaving.size() == 1 && arriving.size() == 1 && replacePlaced(leaving.front(), arriving.front(), arrivalTick))
+        return;
     nameKeysValid_ = false;
     std::size_t changedFrom = leaving.empty() ? children_.size() : removeLeaving(leaving);
     if (!arriving.empty() && placedMayBeUnordered_) placedMayBeUnordered_ = !placedInDrawingOrder();
@@ -94,7 +96,7 @@ void Container::changePlaced(std::span<PlacedLeaving> leaving, std::span<PlacedA
         for (const PlacedArrival& arrival : arriving) insertPlaced(arrival);
         return;
     }
-    if (!arriving.empty()) changedFrom = std::min(changedFrom, mergePlaced(arriving));
+    if (!arriving.empty()) changedFrom = std::min(changedFrom, mergePlaced(arriving, arrivalTick));
     movedFrom(changedFrom);
 }
 
@@ -182,7 +184,7 @@ std::size_t Container::removeLeavingInOrder(std::span<PlacedLeaving> leaving) {
 
 // One placed child leaving and one arriving where it was, as when a mark moves on
 // by a placement of its own: the arriving one takes its slot, nothing else moves.
-bool Container::replacePlaced(PlacedLeaving& leaving, PlacedArrival& arrival) {
+bool Container::replacePlaced(PlacedLeaving& leaving, PlacedArrival& arrival, std::uint64_t arrivalTick) {
     const auto& gone = leaving.child;
     if (placedMayBeUnordered_ || gone->host_ != this || !gone->placed_) return false;
     std::size_t k = indexOf(gone.get());
@@ -194,7 +196,7 @@ bool Container::replacePlaced(PlacedLeaving& leaving, PlacedArrival& arrival) {
                     (keys_[k] + 1 == key || key + 1 == keys_[k]);
     if (!nextToIt && !placedNeighboursAllow(k, key)) return false;
     DisplayObject& child = *arrival.child;
-    adopt(arrival, arrivalTick());
+    adopt(arrival, arrivalTick);
     child.indexInHost_ = static_cast<std::uint32_t>(k);
     left(std::exchange(children_[k], std::move(arrival.child)));
     leaving.child.reset();
@@ -228,10 +230,9 @@ bool Container::placedInDrawingOrder() const {
 // last placed child below it (or first of all), before the code-added
 // children that follow that one: what inserting them one by one would give.
 // The merge runs from the top down inside the children's own storage.
-std::size_t Container::mergePlaced(std::span<PlacedArrival> arriving) {
+std::size_t Container::mergePlaced(std::span<PlacedArrival> arriving, std::uint64_t arrivalTick) {
     // The newest first, as the most likely to be still in the cache.
-    const std::uint64_t tick = arrivalTick();
-    for (auto arrival = arriving.rbegin(); arrival != arriving.rend(); ++arrival) adopt(*arrival, tick);
+    for (auto arrival = arriving.rbegin(); arrival != arriving.rend(); ++arrival) adopt(*arrival, arrivalTick);
     auto& room = changeRoom();
     auto& sorted = room.ranked;
     sorted.clear();

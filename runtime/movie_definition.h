@@ -71,14 +71,18 @@ struct SoundCue {
 
 struct Symbol {
     enum class Kind { Clip, Button, Text };
-    std::string id;
+    // What showing a step and making a clip read comes first, side by side: a
+    // tick of many movies reads a little of many symbols.
+    // Worked out from the steps, placements and sounds once the movie is read.
+    StepChanges changes;
     Kind kind = Kind::Clip;
-    std::string className;  // clips only; empty for a plain clip
     int steps = 1;
     std::vector<Placement> placements;
+    std::vector<SoundCue> sounds;
+    std::string className;  // clips only; empty for a plain clip
+    std::string id;
     std::vector<Shape> shapes;
     std::vector<Label> labels;
-    std::vector<SoundCue> sounds;
     // Text symbols: the box and the text it shows first.
     double width = 0, height = 0;
     double textSize = 12;
@@ -86,8 +90,6 @@ struct Symbol {
     // Clips' free data: an object, or null for none (an empty object would
     // cost an allocation for each of the thousands of symbols without any).
     nlohmann::json data;
-    // Worked out from the steps, placements and sounds once the movie is read.
-    StepChanges changes;
 };
 
 struct MovieDefinition {

@@ -69,11 +69,11 @@ private:
         return part(words_[first], words_[first + kTables]);
     }
 
-    int steps_ = 0;
     // Everything in one array, one allocation per symbol: the three tables'
     // offsets for steps 0 .. steps + 1, their items, then the placements
-    // leaving for and coming at step 1.
+    // leaving for and coming at step 1. A step's look reads it and steps_, side by side.
     std::vector<std::uint32_t> words_;
+    int steps_ = 0;
     std::size_t leaving_ = 0;
     std::size_t coming_ = 0;
     std::vector<Placed> placed_;
