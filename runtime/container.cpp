@@ -26,7 +26,8 @@ void markArrival(DisplayObject& object, std::uint64_t tick) {
 Container::Container(Runtime& runtime, Kind kind) : DisplayObject(runtime, kind) {}
 
 Container::~Container() {
-    for (auto& child : children_) child->host_ = nullptr;
+    if (lists_)
+        for (auto& child : lists_->children) child->host_ = nullptr;
 }
 
 void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
@@ -38,31 +39,38 @@ void Container::addChild(const std::shared_ptr<DisplayObject>& child) {
         }
     }
     if (child->host_ == this) {
+        auto& children = lists_->children;
+        auto& keys = lists_->keys;
         std::size_t index = indexOf(child.get());
         // A placed child brought to the front may now be above placed children that belong above it.
-        if (child->placed_) placedMayBeUnordered_ = true;
+        if (child->placed_) lists_->placedMayBeUnordered = true;
         if (child->tickables_ > 0) markTickingStale();
-        nameKeysValid_ = false;
+        lists_->nameKeysValid = false;
         auto from = static_cast<std::ptrdiff_t>(index);
-        std::rotate(children_.begin() + from, children_.begin() + from + 1, children_.end());
-        std::rotate(keys_.begin() + from, keys_.begin() + from + 1, keys_.end());
+        std::rotate(children.begin() + from, children.begin() + from + 1, children.end());
+        std::rotate(keys.begin() + from, keys.begin() + from + 1, keys.end());
         movedFrom(index);
         return;
     }
     if (child->host_ != nullptr) child->host_->removeChild(child.get());
     child->placed_ = false;
-    attach(child, children_.size());
+    attach(child, numChildren());
 }
 
 void Container::attach(const std::shared_ptr<DisplayObject>& child, std::size_t index) {
-    if (!child->placed_) ++codeAdded_;
-    nameKeysValid_ = false;
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
-    keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(index), keyOf(*child));
+    lists();
+    auto& children = lists_->children;
+    auto& keys = lists_->keys;
+    if (!child->placed_) ++lists_->codeAdded;
+    lists_->nameKeysValid = false;
+    children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), child);
+    keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(index), keyOf(*child));
     // It knows its index; the children above it have moved up by one.
     child->indexInHost_ = static_cast<std::uint32_t>(index);
-    if (numberedUpTo_ == index && index + 1 == children_.size()) numberedUpTo_ = static_cast<std::uint32_t>(index + 1);
-    else movedFrom(index);
+    if (lists_->numberedUpTo == index && index + 1 == children.size())
+        lists_->numberedUpTo = static_cast<std::uint32_t>(index + 1);
+    else
+        movedFrom(index);
     child->host_ = this;
     countTickables(*child, true);
     arrived(*child);
@@ -74,7 +82,7 @@ void Container::addTickables(DisplayObject* from, std::int64_t delta) {
         a->tickables_ = static_cast<std::uint32_t>(a->tickables_ + delta);
         if (had == (a->tickables_ > 0)) continue;
         // One whose subtree starts or stops holding tickable clips joins or leaves its host's list.
-        if (a->host_ != nullptr) a->host_->tickingChildrenStale_ = true;
+        if (a->host_ != nullptr) a->host_->lists_->tickingChildrenStale = true;
         // The stage lists again even when it has no host: it may be a subtree taken off in this tick.
         a->runtime().stage().noteTickingChange();
     }
@@ -88,7 +96,7 @@ void Container::countTickables(const DisplayObject& child, bool joining) {
 }
 
 void Container::left(std::shared_ptr<DisplayObject> child) {
-    if (!child->placed_) --codeAdded_;
+    if (!child->placed_) --lists_->codeAdded;
     child->host_ = nullptr;
     countTickables(*child, false);
     // The tick under way may list clips of a leaving subtree (playing when it started): they live until
@@ -98,25 +106,30 @@ void Container::left(std::shared_ptr<DisplayObject> child) {
 }
 
 void Container::markTickingStale() {
-    tickingChildrenStale_ = true;
+    lists_->tickingChildrenStale = true;
     runtime().stage().noteTickingChange();
 }
 
-Container::Lookups& Container::lookups() const {
-    if (!lookups_) lookups_ = std::make_unique<Lookups>();
-    return *lookups_;
+Container::ChildLists& Container::lists() {
+    if (!lists_) lists_ = std::make_unique<ChildLists>();
+    return *lists_;
+}
+
+const std::vector<std::shared_ptr<DisplayObject>>& Container::children() const {
+    static const std::vector<std::shared_ptr<DisplayObject>> none;
+    return lists_ ? lists_->children : none;
 }
 
 std::span<DisplayObject* const> Container::tickingChildren() const {
-    if (tickingChildrenStale_) {
-        auto& list = lookups().tickingChildren;
+    if (!lists_) return {};
+    if (lists_->tickingChildrenStale) {
+        auto& list = lists_->tickingChildren;
         list.clear();
-        for (const auto& c : children_)
+        for (const auto& c : lists_->children)
             if (c->tickables_ > 0) list.push_back(c.get());
-        tickingChildrenStale_ = false;
+        lists_->tickingChildrenStale = false;
     }
-    if (!lookups_) return {};
-    return lookups_->tickingChildren;
+    return lists_->tickingChildren;
 }
 
 void Container::arrived(DisplayObject& child) { arrivedInTick(child, arrivalTick()); }
@@ -126,57 +139,63 @@ std::uint64_t Container::arrivalTick() const { return onStage() ? runtime().stag
 void Container::arrivedInTick(DisplayObject& child, std::uint64_t tick) { markArrival(child, tick); }
 
 void Container::renumber() const {
-    for (std::size_t i = numberedUpTo_; i < children_.size(); ++i)
-        children_[i]->indexInHost_ = static_cast<std::uint32_t>(i);
-    numberedUpTo_ = static_cast<std::uint32_t>(children_.size());
+    auto& children = lists_->children;
+    for (std::size_t i = lists_->numberedUpTo; i < children.size(); ++i)
+        children[i]->indexInHost_ = static_cast<std::uint32_t>(i);
+    lists_->numberedUpTo = static_cast<std::uint32_t>(children.size());
 }
 
 std::size_t Container::indexOf(const DisplayObject* child) const {
-    if (!contains(child)) return children_.size();
+    if (!contains(child)) return numChildren();
+    auto& children = lists_->children;
     std::size_t index = child->indexInHost_;
-    // A stored index below numberedUpTo_ is right, and so is one where the child
+    // A stored index below numberedUpTo is right, and so is one where the child
     // is found; else the children from where they may have moved are numbered.
-    if (index < numberedUpTo_ || (index < children_.size() && children_[index].get() == child)) return index;
+    if (index < lists_->numberedUpTo || (index < children.size() && children[index].get() == child)) return index;
     renumber();
     return child->indexInHost_;
 }
 
 void Container::removeChild(DisplayObject* child) {
     std::size_t index = indexOf(child);
-    if (index == children_.size()) return;
-    auto keep = std::move(children_[index]);  // the child may be removing itself from inside its own script
-    nameKeysValid_ = false;
-    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
-    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index == numChildren()) return;
+    auto& children = lists_->children;
+    auto& keys = lists_->keys;
+    auto keep = std::move(children[index]);  // the child may be removing itself from inside its own script
+    lists_->nameKeysValid = false;
+    children.erase(children.begin() + static_cast<std::ptrdiff_t>(index));
+    keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(index));
     movedFrom(index);
     left(keep);
 }
 
 DisplayObject* Container::childAt(std::size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
+    return index < numChildren() ? lists_->children[index].get() : nullptr;
 }
 
 DisplayObject* Container::childByName(std::string_view name) const {
+    if (!lists_) return nullptr;
+    auto& children = lists_->children;
     // The keys are read in place of the children, which a look-up would otherwise fetch one by one.
-    auto& keys = lookups().nameKeys;
-    if (!nameKeysValid_) {
-        keys.resize(children_.size());
-        for (std::size_t i = 0; i < children_.size(); ++i) keys[i] = children_[i]->nameKey();
-        nameKeysValid_ = true;
+    auto& keys = lists_->nameKeys;
+    if (!lists_->nameKeysValid) {
+        keys.resize(children.size());
+        for (std::size_t i = 0; i < children.size(); ++i) keys[i] = children[i]->nameKey();
+        lists_->nameKeysValid = true;
     }
     const std::size_t key = clave::nameKey(name);
     for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] == key && children_[i]->name() == name) return children_[i].get();
+        if (keys[i] == key && children[i]->name() == name) return children[i].get();
     return nullptr;
 }
 
 void Container::childRenamed(const DisplayObject& child) {
-    if (nameKeysValid_) lookups_->nameKeys[indexOf(&child)] = child.nameKey();
+    if (lists_->nameKeysValid) lists_->nameKeys[indexOf(&child)] = child.nameKey();
 }
 
 std::shared_ptr<DisplayObject> Container::sharedChild(const DisplayObject* child) const {
     std::size_t index = indexOf(child);
-    return index == children_.size() ? nullptr : children_[index];
+    return index == numChildren() ? nullptr : lists_->children[index];
 }
 
 bool Container::contains(const DisplayObject* child) const { return child != nullptr && child->host_ == this; }

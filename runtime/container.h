@@ -23,11 +23,11 @@ public:
     // Removing something that is not a child does nothing.
     virtual void removeChild(DisplayObject* child);
 
-    std::size_t numChildren() const { return children_.size(); }
+    std::size_t numChildren() const { return lists_ ? lists_->children.size() : 0; }
     DisplayObject* childAt(std::size_t index) const;
     DisplayObject* childByName(std::string_view name) const;
     std::shared_ptr<DisplayObject> sharedChild(const DisplayObject* child) const;
-    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const;
     bool contains(const DisplayObject* child) const;
 
     // The children holding, or being, clips that a tick can change, in drawing
@@ -94,7 +94,7 @@ private:
     void renumber() const;
     // The children from `index` up may have moved: their stored indices are set again when one is asked for.
     void movedFrom(std::size_t index) {
-        if (index < numberedUpTo_) numberedUpTo_ = static_cast<std::uint32_t>(index);
+        if (index < lists_->numberedUpTo) lists_->numberedUpTo = static_cast<std::uint32_t>(index);
     }
     std::size_t indexOf(const DisplayObject* child) const;
     void arrived(DisplayObject& child);
@@ -109,25 +109,25 @@ private:
     static void addTickables(DisplayObject* from, std::int64_t delta);
     friend class DisplayObject;
 
-    std::vector<std::shared_ptr<DisplayObject>> children_;
-    // Each child's order key, beside it: a step's change and the order checks
-    // read these, and none of the children, which may be many and far apart.
-    std::vector<OrderKey> keys_;
-    // The children below this know their index, and a stored index below it is
-    // right; those from here up may not know theirs until one is asked for: a
-    // step's change moves many children and is followed by few look-ups, if any.
-    // A child placed by a merge stores kUnnumbered until then.
-    mutable std::uint32_t numberedUpTo_ = 0;
-    static constexpr std::uint32_t kUnnumbered = ~std::uint32_t{0};
-    std::uint32_t codeAdded_ = 0;  // children added by code, which sit among the placed ones
-    // Set when a placed child is brought to the front; cleared once the placed children are found in order.
-    bool placedMayBeUnordered_ = false;
-    mutable bool nameKeysValid_ = false;
-    mutable bool tickingChildrenStale_ = false;
     void childRenamed(const DisplayObject& child);
-    // Lists made from the children when asked for, which most containers (a
-    // clip without children, as many are) never need: made with the first.
-    struct Lookups {
+
+    // The children and what is kept beside them, made with the first child:
+    // most clips (a moving mark, a note) never hold any, and so stay small.
+    struct ChildLists {
+        std::vector<std::shared_ptr<DisplayObject>> children;
+        // Each child's order key, beside it: a step's change and the order checks
+        // read these, and none of the children, which may be many and far apart.
+        std::vector<OrderKey> keys;
+        // The children below this know their index, and a stored index below it is
+        // right; those from here up may not know theirs until one is asked for: a
+        // step's change moves many children and is followed by few look-ups, if any.
+        // A child placed by a merge stores kUnnumbered until then.
+        std::uint32_t numberedUpTo = 0;
+        std::uint32_t codeAdded = 0;  // children added by code, which sit among the placed ones
+        // Set when a placed child is brought to the front; cleared once the placed children are found in order.
+        bool placedMayBeUnordered = false;
+        bool nameKeysValid = false;
+        bool tickingChildrenStale = false;
         // A key of each child's name, in drawing order, for childByName: made
         // again when next asked for after children come, go or move, but kept
         // when one takes another's place.
@@ -135,8 +135,10 @@ private:
         // Made again from the children when a child holding tickable clips comes, goes or moves.
         std::vector<DisplayObject*> tickingChildren;
     };
-    Lookups& lookups() const;
-    mutable std::unique_ptr<Lookups> lookups_;
+    static constexpr std::uint32_t kUnnumbered = ~std::uint32_t{0};
+    // The lists, made if this container has none yet.
+    ChildLists& lists();
+    std::unique_ptr<ChildLists> lists_;
 };
 
 }  // namespace clave

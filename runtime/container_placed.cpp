@@ -85,12 +85,13 @@ void Container::place(DisplayObject& child, int layer, std::size_t placementInde
 
 void Container::changePlaced(std::span<PlacedLeaving> leaving, std::span<PlacedArrival> arriving,
                              std::uint64_t arrivalTick) {
+    lists();
     if (leaving.size() == 1 && arriving.size() == 1 && replacePlaced(leaving.front(), arriving.front(), arrivalTick))
         return;
-    nameKeysValid_ = false;
-    std::size_t changedFrom = leaving.empty() ? children_.size() : removeLeaving(leaving);
-    if (!arriving.empty() && placedMayBeUnordered_) placedMayBeUnordered_ = !placedInDrawingOrder();
-    if (placedMayBeUnordered_) {
+    lists_->nameKeysValid = false;
+    std::size_t changedFrom = leaving.empty() ? lists_->children.size() : removeLeaving(leaving);
+    if (!arriving.empty() && lists_->placedMayBeUnordered) lists_->placedMayBeUnordered = !placedInDrawingOrder();
+    if (lists_->placedMayBeUnordered) {
         movedFrom(changedFrom);
         // Children brought to the front break the placed order; then each one finds its place alone.
         for (const PlacedArrival& arrival : arriving) insertPlaced(arrival);
@@ -105,22 +106,24 @@ void Container::changePlaced(std::span<PlacedLeaving> leaving, std::span<PlacedA
 // over; the children above close the gaps.
 template <class Leaving>
 void Container::closeGaps(std::size_t from, Leaving leaving) {
+    auto& children = lists_->children;
+    auto& keys = lists_->keys;
     std::size_t write = from;
-    for (std::size_t read = from; read < children_.size(); ++read) {
-        if (!children_[read]) continue;
+    for (std::size_t read = from; read < children.size(); ++read) {
+        if (!children[read]) continue;
         if (std::shared_ptr<DisplayObject>* held = leaving(read)) {
-            left(std::move(children_[read]));
+            left(std::move(children[read]));
             held->reset();
             continue;
         }
         if (write != read) {
-            children_[write] = std::move(children_[read]);
-            keys_[write] = keys_[read];
+            children[write] = std::move(children[read]);
+            keys[write] = keys[read];
         }
         ++write;
     }
-    children_.resize(write);
-    keys_.resize(write);
+    children.resize(write);
+    keys.resize(write);
 }
 
 // The placed children are in order, and so are the leaving ones once sorted:
@@ -128,20 +131,21 @@ void Container::closeGaps(std::size_t from, Leaving leaving) {
 // otherwise (added by code since, or while the order is broken) are found by
 // their index. The children above close the gaps.
 std::size_t Container::removeLeaving(std::span<PlacedLeaving> leaving) {
-    if (codeAdded_ == 0 && !placedMayBeUnordered_) return removeLeavingInOrder(leaving);
+    auto& children = lists_->children;
+    if (lists_->codeAdded == 0 && !lists_->placedMayBeUnordered) return removeLeavingInOrder(leaving);
     auto& room = changeRoom();
     auto& byKey = room.ranked;
     byKey.clear();
-    std::size_t from = numberedUpTo_;
+    std::size_t from = lists_->numberedUpTo;
     bool numbered = false;
     for (PlacedLeaving& entry : leaving) {
         auto& child = entry.child;
         // Code may have taken it off already; then it is no concern of this step.
         if (child->host_ != this) continue;
         std::size_t stored = child->indexInHost_;
-        if (child->placed_ && !placedMayBeUnordered_) {
+        if (child->placed_ && !lists_->placedMayBeUnordered) {
             // Its stored index, where right, tells the pass where it can start.
-            if (stored < children_.size() && children_[stored] == child) from = std::min(from, stored);
+            if (stored < children.size() && children[stored] == child) from = std::min(from, stored);
             byKey.push_back({keyOf(*child), &child});
             continue;
         }
@@ -150,13 +154,13 @@ std::size_t Container::removeLeaving(std::span<PlacedLeaving> leaving) {
         numbered = true;
         std::size_t index = child->indexInHost_;
         from = std::min(from, index);
-        left(std::move(children_[index]));
+        left(std::move(children[index]));
         child.reset();
     }
     toDrawingOrder(byKey, room.spare);
     auto next = byKey.begin();
     closeGaps(from, [&](std::size_t read) -> std::shared_ptr<DisplayObject>* {
-        return next != byKey.end() && keys_[read] == next->key ? (next++)->child : nullptr;
+        return next != byKey.end() && lists_->keys[read] == next->key ? (next++)->child : nullptr;
     });
     return from;
 }
@@ -165,17 +169,18 @@ std::size_t Container::removeLeaving(std::span<PlacedLeaving> leaving) {
 // keys of their placements, and none of them is read until it is taken off.
 // One whose key is passed by, or held by another child, is not here.
 std::size_t Container::removeLeavingInOrder(std::span<PlacedLeaving> leaving) {
+    auto& keys = lists_->keys;
     auto& room = changeRoom();
     auto& byKey = room.ranked;
     byKey.clear();
     for (PlacedLeaving& entry : leaving) byKey.push_back({placedKey(entry.layer, entry.placementIndex), &entry.child});
     toDrawingOrder(byKey, room.spare);
     const std::size_t from =
-        static_cast<std::size_t>(std::lower_bound(keys_.begin(), keys_.end(), byKey.front().key) - keys_.begin());
+        static_cast<std::size_t>(std::lower_bound(keys.begin(), keys.end(), byKey.front().key) - keys.begin());
     auto next = byKey.begin();
     closeGaps(from, [&](std::size_t read) -> std::shared_ptr<DisplayObject>* {
-        while (next != byKey.end() && next->key < keys_[read]) ++next;
-        bool here = next != byKey.end() && next->key == keys_[read] && children_[read] == *next->child;
+        while (next != byKey.end() && next->key < keys[read]) ++next;
+        bool here = next != byKey.end() && next->key == keys[read] && lists_->children[read] == *next->child;
         return here ? (next++)->child : nullptr;
     });
     return from;
@@ -185,39 +190,41 @@ std::size_t Container::removeLeavingInOrder(std::span<PlacedLeaving> leaving) {
 // One placed child leaving and one arriving where it was, as when a mark moves on
 // by a placement of its own: the arriving one takes its slot, nothing else moves.
 bool Container::replacePlaced(PlacedLeaving& leaving, PlacedArrival& arrival, std::uint64_t arrivalTick) {
+    auto& keys = lists_->keys;
     const auto& gone = leaving.child;
-    if (placedMayBeUnordered_ || gone->host_ != this || !gone->placed_) return false;
+    if (lists_->placedMayBeUnordered || gone->host_ != this || !gone->placed_) return false;
     std::size_t k = indexOf(gone.get());
     const OrderKey key = placedKey(arrival.layer, arrival.placementIndex);
     // With placed children only, in order, nothing lies between two placements next to each
     // other on one layer (no other child has the arriving one's placement); else the
     // neighbours tell.
-    bool nextToIt = codeAdded_ == 0 && layerBits(keys_[k]) == layerBits(key) &&
-                    (keys_[k] + 1 == key || key + 1 == keys_[k]);
+    bool nextToIt = lists_->codeAdded == 0 && layerBits(keys[k]) == layerBits(key) &&
+                    (keys[k] + 1 == key || key + 1 == keys[k]);
     if (!nextToIt && !placedNeighboursAllow(k, key)) return false;
     DisplayObject& child = *arrival.child;
     adopt(arrival, arrivalTick);
     child.indexInHost_ = static_cast<std::uint32_t>(k);
-    left(std::exchange(children_[k], std::move(arrival.child)));
+    left(std::exchange(lists_->children[k], std::move(arrival.child)));
     leaving.child.reset();
-    keys_[k] = key;
-    if (nameKeysValid_) lookups_->nameKeys[k] = child.nameKey();
+    keys[k] = key;
+    if (lists_->nameKeysValid) lists_->nameKeys[k] = child.nameKey();
     return true;
 }
 
 // What merging would give: right after the last placed child below it, which
 // must be the one just under k, and below the next placed child above k.
 bool Container::placedNeighboursAllow(std::size_t k, OrderKey arriving) const {
-    if (k > 0 && !(keys_[k - 1] != kCodeAdded && keys_[k - 1] < arriving)) return false;
-    for (std::size_t i = k + 1; i < keys_.size(); ++i)
-        if (keys_[i] != kCodeAdded) return keys_[i] > arriving;
+    auto& keys = lists_->keys;
+    if (k > 0 && !(keys[k - 1] != kCodeAdded && keys[k - 1] < arriving)) return false;
+    for (std::size_t i = k + 1; i < keys.size(); ++i)
+        if (keys[i] != kCodeAdded) return keys[i] > arriving;
     return true;
 }
 
 bool Container::placedInDrawingOrder() const {
     OrderKey previous = 0;
     bool any = false;
-    for (OrderKey key : keys_) {
+    for (OrderKey key : lists_->keys) {
         if (key == kCodeAdded) continue;
         if (any && previous >= key) return false;
         previous = key;
@@ -231,6 +238,8 @@ bool Container::placedInDrawingOrder() const {
 // children that follow that one: what inserting them one by one would give.
 // The merge runs from the top down inside the children's own storage.
 std::size_t Container::mergePlaced(std::span<PlacedArrival> arriving, std::uint64_t arrivalTick) {
+    auto& children = lists_->children;
+    auto& keys = lists_->keys;
     // The newest first, as the most likely to be still in the cache.
     for (auto arrival = arriving.rbegin(); arrival != arriving.rend(); ++arrival) adopt(*arrival, arrivalTick);
     auto& room = changeRoom();
@@ -239,25 +248,25 @@ std::size_t Container::mergePlaced(std::span<PlacedArrival> arriving, std::uint6
     for (PlacedArrival& arrival : arriving)
         sorted.push_back({placedKey(arrival.layer, arrival.placementIndex), &arrival.child});
     toDrawingOrder(sorted, room.spare);
-    std::size_t old = children_.size();
-    children_.resize(old + sorted.size());
-    keys_.resize(children_.size());
-    std::size_t write = children_.size();
+    std::size_t old = children.size();
+    children.resize(old + sorted.size());
+    keys.resize(children.size());
+    std::size_t write = children.size();
     auto top = sorted.end();  // the arriving ones below `top` are still to be written
     // Writes the highest arriving ones while `above` says they go above where the merge is.
     auto emitWhile = [&](auto above) {
         for (; top != sorted.begin() && above(std::prev(top)->key); --top) {
             --write;
-            children_[write] = std::move(*std::prev(top)->child);
-            keys_[write] = std::prev(top)->key;
+            children[write] = std::move(*std::prev(top)->child);
+            keys[write] = std::prev(top)->key;
         }
     };
     for (std::size_t i = old; i-- > 0 && top != sorted.begin();) {
-        if (const OrderKey placed = keys_[i]; placed != kCodeAdded)
+        if (const OrderKey placed = keys[i]; placed != kCodeAdded)
             emitWhile([placed](OrderKey key) { return key > placed; });
         --write;
-        children_[write] = std::move(children_[i]);
-        keys_[write] = keys_[i];
+        children[write] = std::move(children[i]);
+        keys[write] = keys[i];
     }
     // The rest go below every placed child.
     emitWhile([](OrderKey) { return true; });
@@ -275,12 +284,13 @@ void Container::adopt(const PlacedArrival& arrival, std::uint64_t arrivalTick) {
 }
 
 void Container::insertPlaced(const PlacedArrival& arrival) {
+    auto& keys = lists_->keys;
     place(*arrival.child, arrival.layer, arrival.placementIndex);
     const OrderKey key = placedKey(arrival.layer, arrival.placementIndex);
     std::size_t index = 0;
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == kCodeAdded) continue;
-        if (keys_[i] > key) break;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == kCodeAdded) continue;
+        if (keys[i] > key) break;
         index = i + 1;
     }
     attach(arrival.child, index);

@@ -209,6 +209,23 @@ TEST_F(Children, RemovingWhatIsNotAChildDoesNothing) {
     EXPECT_EQ(names(*root), (std::vector<std::string>{"low", "high"}));
 }
 
+// A clip that never held a child keeps no lists for them: every question still has its answer.
+TEST_F(Children, AContainerThatNeverHeldAChildAnswersEveryLookUp) {
+    auto empty = codeClip("empty");
+    auto stranger = codeClip("stranger");
+    EXPECT_EQ(empty->numChildren(), 0u);
+    EXPECT_TRUE(empty->children().empty());
+    EXPECT_EQ(empty->childAt(0), nullptr);
+    EXPECT_EQ(empty->childByName("anything"), nullptr);
+    EXPECT_EQ(empty->sharedChild(stranger.get()), nullptr);
+    EXPECT_FALSE(empty->contains(stranger.get()));
+    EXPECT_TRUE(empty->tickingChildren().empty());
+    empty->removeChild(stranger.get());
+    empty->addChild(stranger);
+    EXPECT_EQ(empty->childByName("stranger"), stranger.get());
+    EXPECT_EQ(stranger->host(), empty.get());
+}
+
 TEST_F(Children, AddingTakesAChildFromItsFormerHost) {
     auto moved = root->sharedChild(root->childByName("low"));
     auto other = codeClip("other");
