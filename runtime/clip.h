@@ -93,7 +93,7 @@ private:
     // Once the first step is shown: a new clip whose step-1 script stops it never joins the counts.
     void startCounting();
 
-    // What every tick reads comes first, next to the children; packed, as a crowded clip has many.
+    // What every tick reads comes first, right after the container; packed, as a crowded clip has many.
     int totalSteps_;
     int currentStep_ = 0;
     int movieInstance_;

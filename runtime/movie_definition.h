@@ -72,8 +72,8 @@ struct SoundCue {
 struct Symbol {
     enum class Kind { Clip, Button, Text };
     // What showing a step and making a clip read comes first, side by side: a
-    // tick of many movies reads a little of many symbols.
-    // Worked out from the steps, placements and sounds once the movie is read.
+    // tick of many movies reads a little of many symbols. The changes are
+    // worked out from the steps, placements and sounds once the movie is read.
     StepChanges changes;
     Kind kind = Kind::Clip;
     int steps = 1;
