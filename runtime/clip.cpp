@@ -37,11 +37,10 @@ Clip::Clip(const ClipInit& init)
       symbol_(init.symbol),
       placedSlots_(makePooledArray<std::shared_ptr<DisplayObject>>(placementCount())) {}
 
-Clip::~Clip() {
-    if (placedSlots_ != nullptr) freePooledArray(placedSlots_, placementCount());
-}
+Clip::~Clip() { freePooledArray(placedSlots_, placementCount()); }
 
-std::size_t Clip::placementCount() const { return symbol_ != nullptr ? symbol_->placements.size() : 0; }
+// A clip without placements, as most are, does not read its symbol for this.
+std::size_t Clip::placementCount() const { return placesChildren_ ? symbol_->placements.size() : 0; }
 
 const std::string& Clip::className() const {
     return symbol_ != nullptr && !symbol_->className.empty() ? symbol_->className : kPlainClip;
@@ -181,7 +180,6 @@ Clip::StepChange& Clip::stepChangeRoom() {
 }
 
 void Clip::updatePlacements(int from, int step, bool onStage) {
-    if (!placesChildren_) return;
     // The tables hold what the placements say, in less room.
     const StepChanges& changes = symbol_->changes;
     bool indexed = !unmadeCovered_;
@@ -270,7 +268,6 @@ bool Clip::entersQuietly() const {
 }
 
 void Clip::startSounds(int step) {
-    if (!startsSounds_) return;
     // The sounds follow this clip (a clip made outside a shared pointer, as in tests, is followed by none).
     // Found only for a step that starts some, since most steps start none.
     std::weak_ptr<const Clip> self;

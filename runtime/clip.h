@@ -80,11 +80,12 @@ private:
     // show() for a clip its caller keeps alive; `onStage` when the caller knows
     // this clip is on the stage, which spares looking.
     void showHeld(int step, bool onStage = false);
-    // Brings the placed children from those of step `from` to those of `step`.
+    // Brings the placed children from those of step `from` to those of `step`; for a clip that places some.
     void updatePlacements(int from, int step, bool onStage);
     struct StepChange;
     // The room for one step's change at the current depth of nested sends, kept between steps.
     StepChange& stepChangeRoom();
+    // Starts the sounds cued at `step`; for a clip whose symbol has some.
     void startSounds(int step);
     std::size_t placementCount() const;
     void markMoved();

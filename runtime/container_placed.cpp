@@ -131,8 +131,8 @@ void Container::closeGaps(std::size_t from, Leaving leaving) {
 // otherwise (added by code since, or while the order is broken) are found by
 // their index. The children above close the gaps.
 std::size_t Container::removeLeaving(std::span<PlacedLeaving> leaving) {
-    auto& children = lists_->children;
     if (lists_->codeAdded == 0 && !lists_->placedMayBeUnordered) return removeLeavingInOrder(leaving);
+    auto& children = lists_->children;
     auto& room = changeRoom();
     auto& byKey = room.ranked;
     byKey.clear();
@@ -185,7 +185,6 @@ std::size_t Container::removeLeavingInOrder(std::span<PlacedLeaving> leaving) {
     });
     return from;
 }
-
 
 // One placed child leaving and one arriving where it was, as when a mark moves on
 // by a placement of its own: the arriving one takes its slot, nothing else moves.
